@@ -1,0 +1,51 @@
+// The corvane command line: global options, the commands, exit codes.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/host/host.h"
+
+namespace corvane::cli {
+
+// Exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // the job ran and failed
+constexpr int kExitUsage = 2;   // bad usage, or the job could not start
+
+struct GlobalOptions {
+  std::string configDir;             // --config
+  std::vector<std::string> assigns;  // --assign NAME=DIR
+  std::string pluginPath;            // --plugin (AmigaDOS or host path)
+  bool noColor = false;              // --no-color
+};
+
+struct Context {
+  GlobalOptions global;
+  std::vector<std::string> args;  // the command's own arguments
+  FILE* out = stdout;
+  FILE* err = stderr;
+};
+
+struct Command {
+  const char* name;
+  const char* usage;
+  const char* summary;
+  const char* details;
+  int (*run)(Context& context);
+};
+
+const std::vector<Command>& Commands();
+
+// The host set up from the global options with the plug-in loaded and
+// open; none (with the reason printed) when that fails.
+std::unique_ptr<Host> StartHost(Context& context);
+
+int Main(int argc, char** argv);
+
+// Commands.
+int RunAttrs(Context& context);
+
+}  // namespace corvane::cli

@@ -1,0 +1,111 @@
+#include "corvane/cli/text_out.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace corvane::cli {
+
+std::string Latin1ToUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string JsonString(const std::string& latin1) {
+  std::string out = "\"";
+  for (char c : Latin1ToUtf8(latin1)) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", c);
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string Visible(const std::string& latin1) {
+  std::string out;
+  for (char c : latin1) {
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\x1b':
+        out += "\\e";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return Latin1ToUtf8(out);
+}
+
+Style::Style(FILE* stream, bool allowed) {
+  const char* noColor = std::getenv("NO_COLOR");
+  enabled_ = allowed && !(noColor && *noColor) && isatty(fileno(stream));
+}
+
+std::string Style::Paint(const std::string& text, Colour colour) const {
+  if (!enabled_ || colour == Colour::kNone) return text;
+  const char* code = "";
+  switch (colour) {
+    case Colour::kBold:
+      code = "1";
+      break;
+    case Colour::kDim:
+      code = "2";
+      break;
+    case Colour::kRed:
+      code = "31";
+      break;
+    case Colour::kYellow:
+      code = "33";
+      break;
+    case Colour::kGreen:
+      code = "32";
+      break;
+    case Colour::kCyan:
+      code = "36";
+      break;
+    case Colour::kNone:
+      break;
+  }
+  return std::string("\x1b[") + code + "m" + text + "\x1b[0m";
+}
+
+}  // namespace corvane::cli

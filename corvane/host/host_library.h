@@ -1,0 +1,72 @@
+// The stand-in "corvane.library": the host operations the plug-in calls,
+// acting on the host's records and on UI state kept as plain data.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/host/requesters.h"
+#include "host/dos.h"
+#include "host/host_services.h"
+#include "host/xml.h"
+
+struct Image {
+  std::string name;      // as asked for
+  std::string hostPath;  // the file behind it
+  bool button = false;
+};
+
+struct Window {
+  std::string id;
+};
+
+namespace corvane {
+
+class HostLibrary : public HostServices {
+ public:
+  // searchDirs: AmigaDOS directories where data files named without a
+  // volume are looked for, in order (the configuration directory, PROGDIR:).
+  HostLibrary(DosServices* dos, XmlServices* xml, std::vector<std::string> searchDirs);
+
+  Requesters& requesters() { return requesters_; }
+  const std::list<Image>& images() const { return images_; }
+  Window* mainWindow() { return &mainWindow_; }
+
+  HostProject* GetActiveProject(HostApp* app) override;
+  // Non-zero when the project's directory exists and may be written to and
+  // no build of it runs.
+  int32_t CanCreateMakefile(HostApp* app, HostProject* project, int32_t mode,
+                            int32_t flags) override;
+  int32_t CollectFiles(HostApp* app, NodeList* list, int32_t category, int32_t mustExist,
+                       int32_t flags, int32_t reserved) override;
+
+  int32_t ShowRequester(HostApp* app, const char* title, const char* body, const char* buttons,
+                        Window* window, int32_t kind) override;
+  Window* MainWindow(HostApp* app) override;
+  Image* LoadImage(HostApp* app, const char* name) override;
+  Image* LoadButtonImage(HostApp* app, const char* name) override;
+  void DisposeImage(Image* image) override;
+
+  // True for an existing object that is not a directory.
+  bool FileExists(const char* path) override;
+
+  bool LoadLexFile(ErrorHelpList* list, const char* name) override;
+  void FreeLexFile(ErrorHelpList* list) override;
+
+  // Where a data file named without a volume is found; empty when nowhere.
+  std::string FindDataFile(const std::string& name);
+
+ private:
+  Image* Load(const char* name, bool button);
+
+  DosServices* dos_;
+  XmlServices* xml_;
+  std::vector<std::string> searchDirs_;
+  Requesters requesters_;
+  std::list<Image> images_;
+  Window mainWindow_{"Corvane_Main"};
+};
+
+}  // namespace corvane

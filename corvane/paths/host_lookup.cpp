@@ -1,0 +1,67 @@
+#include "corvane/paths/host_lookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "corvane/paths/host_path_text.h"
+
+namespace corvane::dos {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// ASCII only: host names are mostly UTF-8, where folding Latin-1 letters
+// would mix up unrelated bytes.
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+}
+
+bool SameIgnoringCase(const char* a, const std::string& b) {
+  size_t i = 0;
+  for (; a[i] != 0 && i < b.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return a[i] == 0 && i == b.size();
+}
+
+// The entry of dir that is name but for case; the smallest of several so
+// the answer does not hang on directory order. Empty when none.
+std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.c_str()), closedir);
+  if (d == nullptr) return {};
+  std::string found;
+  while (const dirent* entry = readdir(d.get())) {
+    if (SameIgnoringCase(entry->d_name, name) && (found.empty() || found > entry->d_name))
+      found = entry->d_name;
+  }
+  return found;
+}
+
+}  // namespace
+
+HostLookup LookUpSteps(const std::string& base, const std::vector<std::string>& steps) {
+  HostLookup result{base, Exists(base)};
+  for (const std::string& step : steps) {
+    if (step.empty()) {
+      result.path = HostParent(result.path);
+      result.exists = Exists(result.path);
+      continue;
+    }
+    std::string asWritten = HostJoin(result.path, step);
+    if (!result.exists || Exists(asWritten)) {
+      result.path = std::move(asWritten);
+      continue;
+    }
+    const std::string spelled = FindIgnoringCase(result.path, step);
+    result.exists = !spelled.empty();
+    result.path = spelled.empty() ? asWritten : HostJoin(result.path, spelled);
+  }
+  return result;
+}
+
+}  // namespace corvane::dos

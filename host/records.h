@@ -1,0 +1,165 @@
+// The host's records as the plug-in sees them: application, project, file
+// entry, message location, and the list nodes shown in windows. Texts are
+// Latin-1; an empty text stands for none.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+struct PluginInterface;
+struct PluginData;
+struct PluginFileData;
+struct BuildTarget;
+struct HostProject;
+struct HostFile;
+
+// A list-browser node: text columns, a user value, a pen and a tree depth.
+struct ListNode {
+  std::vector<std::string> ln_Columns;
+  uintptr_t ln_UserData = 0;
+  int32_t ln_Pen = -1;  // foreground pen; -1 for the list's own
+  uint32_t ln_Flags = 0;
+  int32_t ln_Generation = 1;
+
+  const std::string& Text(size_t column = 0) const {
+    static const std::string kNone;
+    return column < ln_Columns.size() ? ln_Columns[column] : kNone;
+  }
+};
+
+// ln_Flags bits.
+constexpr uint32_t LNF_HIDDEN = 0x1;
+constexpr uint32_t LNF_HASCHILDREN = 0x2;
+constexpr uint32_t LNF_SHOWCHILDREN = 0x4;
+constexpr uint32_t LNF_SELECTED = 0x8;
+
+using NodeList = std::list<ListNode>;
+
+// hp_Flags
+constexpr uint64_t PRJF_AUTOMAKE = 0x1;
+constexpr uint64_t PRJF_BUILDALL = 0x2;
+constexpr uint64_t PRJF_MAKESTALE = 0x4;
+constexpr uint64_t PRJF_CLEAN = 0x10;
+constexpr uint64_t PRJF_OPTIONS = 0x20;
+constexpr uint64_t PRJF_LOG = 0x40;
+constexpr uint64_t PRJF_FULLPENDING = 0x80;
+constexpr uint64_t PRJF_KEEPSCRIPT = 0x400;
+constexpr uint64_t PRJF_LOADING = 0x800;
+constexpr uint64_t PRJF_REPOSITORY = 0x1000;
+constexpr uint64_t PRJF_HELPASYOUTYPE = 0x8000;
+constexpr uint64_t PRJF_CASESENSITIVE = 0x10000;
+constexpr uint64_t PRJF_PROTOTYPES = 0x20000;
+constexpr uint64_t PRJF_INTERFACE = 0x40000;
+constexpr uint64_t PRJF_HELPUPDATED = 0x100000;
+constexpr uint64_t PRJF_REPOUPDATE = 0x800000;
+constexpr uint64_t PRJF_REPOCOMMIT = 0x1000000;
+constexpr uint64_t PRJF_DEBUGSYMS = 0x2000000;
+
+// hf_Flags
+constexpr uint32_t HFF_NOFUNCTIONS = 0x2;
+constexpr uint32_t HFF_SCANNABLE = 0x4;
+constexpr uint32_t HFF_NOSTRUCTSEARCH = 0x8;
+constexpr uint32_t HFF_NOMAKE = 0x20;
+constexpr uint32_t HFF_NOLOADSCAN = 0x80;
+constexpr uint32_t HFF_NOCHANGESCAN = 0x100;
+constexpr uint32_t HFF_NEW = 0x200;
+
+// Project-tree categories (hf_Type), in the order of the plug-in's patterns.
+constexpr int32_t HFT_HEADER = 1;
+constexpr int32_t HFT_SOURCE = 2;
+constexpr int32_t HFT_OBJECT = 3;
+constexpr int32_t HFT_OTHER = 4;
+
+// ha_MainWindow.mw_Flags
+constexpr uint64_t MWF_BUSY = 0x1;
+constexpr uint64_t MWF_BUILDSOUNDS = 0x2;
+
+struct MainWindow {
+  uint64_t mw_Flags = 0;
+  std::string mw_Sounds[3];  // build ended well, with warnings, with errors
+};
+
+struct HostApp {
+  MainWindow ha_MainWindow;
+  std::string ha_ScreenName;
+  std::string ha_ConfigDir;  // AmigaDOS path
+  std::string ha_SyntaxDir;
+  int32_t ha_NormalPen = 1;
+  int32_t ha_WarningPen = 2;
+  int32_t ha_ErrorPen = 3;
+  std::string ha_RexxPort;
+  HostProject* ha_CurrentProject = nullptr;
+};
+
+struct HostFile {
+  int32_t hf_CursorLine = 0;
+  int32_t hf_CursorColumn = 0;
+  int32_t hf_Type = HFT_OTHER;
+  int32_t hf_Displayed = 0;
+  int32_t hf_ReadOnly = 0;
+  uint32_t hf_Flags = 0;
+  std::string hf_Path;
+  std::string hf_MatchPath;
+  std::string hf_Text;
+  ListNode* hf_TreeNode = nullptr;
+  int32_t hf_TabSize = 8;
+  PluginFileData* hf_FileData = nullptr;
+  PluginInterface* hf_Owner = nullptr;
+  PluginData* hf_PluginData = nullptr;
+};
+
+// The message location hung on a row of the build output.
+struct InfoNode {
+  HostFile* in_File = nullptr;
+  int32_t in_Severity = 0;  // 0 warning, 1 error, else the message type
+  int32_t in_Line = 0;      // from 1
+  int32_t in_Column = 0;    // from 0
+  std::string in_Text;
+};
+
+// Opaque handle of the build process while a build runs.
+struct BuildProcess;
+
+struct HostProject {
+  std::string hp_Title;
+  std::string hp_Name;
+  std::string hp_FileName;
+  std::string hp_Directory;
+  PluginInterface* hp_Plugin = nullptr;
+  std::string hp_Compiler;
+  std::string hp_Debugger;
+  int32_t hp_DebugFormat = 0;
+  uintptr_t hp_DebugSetting = 0;
+  std::string hp_Builder;
+  std::string hp_MakefileName;
+  std::string hp_CompilerSwitches;
+  std::list<BuildTarget*> hp_Targets;  // owned; given back through FreeTarget
+  std::string hp_HeaderDir;
+  std::string hp_BuildOptions;
+  std::string hp_LogFile;
+  BuildProcess* hp_BuildProcess = nullptr;
+  NodeList hp_IncludePaths;
+  // Project tree: headings and files; a file node's user value is its HostFile.
+  NodeList hp_Files;
+  std::list<HostFile*> hp_OpenFiles;
+  // Build output rows; a row's user value is its InfoNode, kept in hp_OutputInfo.
+  NodeList hp_Output;
+  std::list<InfoNode> hp_OutputInfo;
+  ListNode* hp_SourceNode = nullptr;
+  ListNode* hp_ObjectNode = nullptr;
+  ListNode* hp_OtherNode = nullptr;
+  HostFile* hp_CurrentFile = nullptr;
+  uint64_t hp_Flags = 0;
+  int32_t hp_OpenScript = 0;
+  HostFile* hp_ScriptFile = nullptr;
+  std::string hp_PluginPath;
+  std::string hp_VcsPlugin;
+  uint32_t hp_StackSize = 65536;
+  int32_t hp_DependDepth = 0;
+  PluginData* hp_PluginData = nullptr;
+  int32_t hp_TabWidth = 8;
+  int32_t hp_AbortScan = 0;
+  int32_t hp_RebootMode = 0;
+};

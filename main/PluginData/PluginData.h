@@ -1,0 +1,52 @@
+// The plug-in's records hung on the host's: PluginData per project,
+// PluginFileData per file entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "host/records.h"
+
+struct Image;
+struct CustomRule;
+
+// pd_Flags
+constexpr uint32_t PDF_FOLDFUNCTIONS = 0x1;
+constexpr uint32_t PDF_FOLDBOOKMARKS = 0x2;
+constexpr uint32_t PDF_FOLDSTRUCTS = 0x4;
+constexpr uint32_t PDF_FOLDSWITCH = 0x8;
+constexpr uint32_t PDF_TABINDENT = 0x10;
+constexpr uint32_t PDF_FOLDDEFINES = 0x20;
+constexpr uint32_t PDF_FOLDENUMS = 0x40;
+constexpr uint32_t PDF_FOLDCLASSES = 0x80;
+constexpr uint32_t PDF_FOLDUNIONS = 0x100;
+constexpr uint32_t PDF_SHOWCOMMANDS = 0x200;
+constexpr uint32_t PDF_FOLDTYPEDEFS = 0x400;
+constexpr uint32_t PDF_AMIGACOMMANDS = 0x800;
+
+// pd_CompilerType
+constexpr int32_t CT_GCC = 0;
+constexpr int32_t CT_VBCC = 1;
+constexpr int32_t CT_CUSTOM = 2;
+
+constexpr int kPluginImageCount = 17;
+
+struct PluginData {
+  uint32_t pd_Flags = 0;
+  int32_t pd_CompilerType = CT_GCC;
+  NodeList pd_Indents;
+  NodeList pd_Outdents;
+  std::list<CustomRule*> pd_CustomRules;  // owned
+  NodeList pd_CustomIncludes;
+  NodeList pd_CustomVariables;  // columns name, content; user value: enabled
+  NodeList pd_Constructs;       // user value: the host's construct record
+  NodeList pd_GccInstalls;
+  std::string pd_StartFold;
+  std::string pd_EndFold;
+  std::string pd_BookmarkId;
+  int32_t pd_ReportErrors = 0;
+  int32_t pd_NoSpellWarning = 0;
+  std::array<Image*, kPluginImageCount> pd_Images{};
+};

@@ -1,0 +1,18 @@
+// The plug-in works in Latin-1; files may come in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::xml {
+
+// Decodes UTF-8 in place; characters beyond Latin-1 become '?'. Bytes that
+// do not form UTF-8 are kept as they are: files declared UTF-8 are not
+// always written in it.
+void Utf8ToLatin1(std::string& text);
+
+// Latin-1 letters fold too (0xC0-0xDE to 0xE0-0xFE, except 0xD7).
+char FoldCase(char c);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace corvane::xml

@@ -1,7 +1,9 @@
 #include "frame/main_table.h"
 
 #include "frame/attrs.h"
+#include "frame/guarded.h"
 #include "frame/library.h"
+#include "frame/slot_groups.h"
 
 namespace vendral {
 
@@ -19,24 +21,6 @@ void MainExpunge(PluginInterface* /*self*/) {}
 uintptr_t NotBuilt(PluginInterface* /*self*/, ...) {
   return 0;
 }
-
-// Nothing thrown inside a method reaches the host: it answers 0 instead.
-template <auto Method>
-struct GuardedMethod;
-
-template <typename R, typename... Args, R (*Method)(Args...)>
-struct GuardedMethod<Method> {
-  static R Call(Args... args) {
-    try {
-      return Method(args...);
-    } catch (...) {
-      return R{};
-    }
-  }
-};
-
-template <auto Method>
-constexpr auto Guarded = &GuardedMethod<Method>::Call;
 
 }  // namespace
 
@@ -130,6 +114,10 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   iface->UpdateBuildMenu = NotBuilt;
   iface->GetDictionary = NotBuilt;
   iface->FreeDictionary = NotBuilt;
+
+  FillProjectDataSlots(iface);
+  FillOutputSlots(iface);
+  FillQuickLinkSlots(iface);
 }
 
 }  // namespace vendral

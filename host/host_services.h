@@ -6,10 +6,12 @@
 #include "host/services/dictionary_services.h"
 #include "host/services/file_services.h"
 #include "host/services/project_services.h"
+#include "host/services/text_services.h"
 #include "host/services/window_services.h"
 
 class HostServices : public Interface,
                      public ProjectServices,
                      public WindowServices,
                      public FileServices,
-                     public DictionaryServices {};
+                     public DictionaryServices,
+                     public TextServices {};

@@ -53,17 +53,6 @@ bool TakeValue(const std::string& arg, const char* option, int& i, int argc, cha
 
 }  // namespace
 
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"attrs", "attrs [--json]", "Load the plug-in and print its self-description.",
-       "Loads the plug-in from the host's plug-in directory, opens it and prints every\n"
-       "answer of its attribute query, one line per tag with the tag's name.\n"
-       "  --json   an object keyed by tag number; texts as strings, numbers as numbers\n",
-       RunAttrs},
-  };
-  return commands;
-}
-
 std::unique_ptr<Host> StartHost(Context& context) {
   std::vector<std::string> errors;
   std::string configDir =

@@ -55,6 +55,9 @@ class HostLibrary : public HostServices {
   bool LoadLexFile(ErrorHelpList* list, const char* name) override;
   void FreeLexFile(ErrorHelpList* list) override;
 
+  // --- text (host_text.cpp) ---
+  const char* StrIStr(const char* haystack, const char* needle) override;
+
   // Where a data file named without a volume is found; empty when nowhere.
   std::string FindDataFile(const std::string& name);
 

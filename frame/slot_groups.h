@@ -1,0 +1,12 @@
+// Each subsystem puts its methods into the "main" table itself.
+#pragma once
+
+#include "frame/plugin_interface.h"
+
+namespace vendral {
+
+void FillProjectDataSlots(PluginInterface* iface);  // main/PluginData, targets
+void FillOutputSlots(PluginInterface* iface);       // output
+void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
+
+}  // namespace vendral

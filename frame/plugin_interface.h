@@ -10,6 +10,9 @@
 #include "host/tags.h"
 
 struct PluginLibrary;
+struct Function;
+struct DosFile;
+struct XmlElement;
 
 // Methods whose behaviour has not been built yet take anything and answer 0.
 using SlotMethod = uintptr_t (*)(PluginInterface* self, ...);
@@ -25,90 +28,105 @@ struct PluginInterface {
   void (*Expunge)(PluginInterface* self);
   void* Clone;  // no Clone
 
-  uint32_t (*GetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
-                             const TagItem* tags);  // 0
-  SlotMethod WriteMakefile;                         // 1
-  SlotMethod ToUnixPath;                            // 2
-  SlotMethod ToAmigaPath;                           // 3
-  SlotMethod OpenProjectSettings;                   // 4
-  SlotMethod GetBuildOptions;                       // 5
-  SlotMethod GetMessageType;                        // 6
-  SlotMethod ParseMessageLocation;                  // 7
-  SlotMethod ClassifyOutputLine;                    // 8
-  SlotMethod AddEditorCodeItems;                    // 9
-  SlotMethod DoEditorMenuItem;                      // 10
-  SlotMethod MarkCurrentFunction;                   // 11
-  SlotMethod ScanSource;                            // 12
-  SlotMethod QuickLinkHint;                         // 13
-  SlotMethod StartBuild;                            // 14
-  SlotMethod AllocPluginData;                       // 15
-  SlotMethod FreePluginData;                        // 16
-  SlotMethod WritePluginAttrs;                      // 17
-  SlotMethod ReadPluginAttrs;                       // 18
-  SlotMethod BuildDictionary;                       // 19
-  SlotMethod SetCategoryFolded;                     // 20
-  SlotMethod GetPluginFileData;                     // 21
-  SlotMethod FreePluginFileData;                    // 22
-  SlotMethod ConfirmBuildDictionary;                // 23
-  SlotMethod UpdateHelpList;                        // 24
-  SlotMethod Empty25;                               // 25
-  SlotMethod GetIndentRules;                        // 26
-  SlotMethod GetOutdentRules;                       // 27
-  SlotMethod UseTabIndent;                          // 28
-  SlotMethod SupportsHelpAsYouType;                 // 29
-  SlotMethod AllocLexNode;                          // 30
-  SlotMethod FreeLexNode;                           // 31
-  SlotMethod GetLexNodeAttrs;                       // 32
-  SlotMethod LoadDictionary;                        // 33
-  SlotMethod SaveDictionary;                        // 34
-  SlotMethod EditDictionary;                        // 35
-  SlotMethod FreeFunctionExtra;                     // 36
-  SlotMethod Empty37;                               // 37
-  SlotMethod ChooseHelpItem;                        // 38
-  SlotMethod ClearHelpList;                         // 39
-  SlotMethod OpenFileAction;                        // 40
-  SlotMethod ImportProject;                         // 41
-  SlotMethod FindDefinition;                        // 42
-  SlotMethod ReloadPluginDefaults;                  // 43
-  SlotMethod AddFileNodeItems;                      // 44
-  SlotMethod DoFileNodeItem;                        // 45
-  SlotMethod WriteFileAttributes;                   // 46
-  SlotMethod ReadFileAttributes;                    // 47
-  SlotMethod AddEditorFileItems;                    // 48
-  SlotMethod WriteProjectSettings;                  // 49
-  SlotMethod ReadProjectSetting;                    // 50
-  SlotMethod FileNodeHint;                          // 51
-  SlotMethod UpdateFileNode;                        // 52
-  SlotMethod AddLexNode;                            // 53
-  SlotMethod SpellCheckAllowed;                     // 54
-  SlotMethod SetUpBuildMenu;                        // 55
-  SlotMethod Empty56;                               // 56
-  SlotMethod RemoveBuildMenu;                       // 57
-  SlotMethod GetFirstTargetName;                    // 58
-  SlotMethod CreateDefaultTarget;                   // 59
-  SlotMethod WriteTargets;                          // 60
-  SlotMethod ReadTargets;                           // 61
-  SlotMethod SetTargetAttrs;                        // 62
-  SlotMethod GetTargetAttrs;                        // 63
-  SlotMethod FreeTarget;                            // 64
-  SlotMethod AllocTarget;                           // 65
-  SlotMethod EditTargets;                           // 66
-  SlotMethod AddPendingFiles;                       // 67
-  SlotMethod AssignNewFiles;                        // 68
-  SlotMethod Empty69;                               // 69
-  SlotMethod GetResultHint;                         // 70
-  SlotMethod RemoveFileFromTargets;                 // 71
-  SlotMethod FindErrorHelp;                         // 72
-  SlotMethod CountTargets;                          // 73
-  SlotMethod BuildQuickLinkList;                    // 74
-  SlotMethod FindDeclarationStart;                  // 75
-  SlotMethod IsWordSeparator;                       // 76
-  SlotMethod OpenIncludeOfLine;                     // 77
-  uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
-                             const TagItem* tags);  // 78
-  SlotMethod UpdateBuildMenu;                       // 79
-  SlotMethod GetDictionary;                         // 80
-  SlotMethod FreeDictionary;                        // 81
+  /* 0 */ uint32_t (*GetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
+                                     const TagItem* tags);
+  /* 1 */ SlotMethod WriteMakefile;
+  /* 2 */ SlotMethod ToUnixPath;
+  /* 3 */ SlotMethod ToAmigaPath;
+  /* 4 */ SlotMethod OpenProjectSettings;
+  /* 5 */ SlotMethod GetBuildOptions;
+  /* 6 */ SlotMethod GetMessageType;
+  /* 7 */ SlotMethod ParseMessageLocation;
+  /* 8 */ SlotMethod ClassifyOutputLine;
+  /* 9 */ SlotMethod AddEditorCodeItems;
+  /* 10 */ SlotMethod DoEditorMenuItem;
+  /* 11 */ SlotMethod MarkCurrentFunction;
+  /* 12 */ SlotMethod ScanSource;
+  /* 13 */ SlotMethod QuickLinkHint;
+  /* 14 */ SlotMethod StartBuild;
+  /* 15 */ PluginData* (*AllocPluginData)(PluginInterface* self, HostApp* app);
+  /* 16 */ void (*FreePluginData)(PluginInterface* self, HostApp* app, PluginData* data);
+  /* 17 */ void (*WritePluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
+                                    DosFile* file);
+  /* 18 */ void (*ReadPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
+                                   XmlElement* element);
+  /* 19 */ SlotMethod BuildDictionary;
+  /* 20 */ SlotMethod SetCategoryFolded;
+  /* 21 */ PluginFileData* (*GetPluginFileData)(PluginInterface* self, HostApp* app,
+                                                HostProject* project, HostFile* file);
+  /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      HostFile* file);
+  /* 23 */ SlotMethod ConfirmBuildDictionary;
+  /* 24 */ SlotMethod UpdateHelpList;
+  /* 25 */ SlotMethod Empty25;
+  /* 26 */ NodeList* (*GetIndentRules)(PluginInterface* self, HostApp* app, PluginData* data);
+  /* 27 */ NodeList* (*GetOutdentRules)(PluginInterface* self, HostApp* app, PluginData* data);
+  /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
+  /* 29 */ SlotMethod SupportsHelpAsYouType;
+  /* 30 */ SlotMethod AllocLexNode;
+  /* 31 */ SlotMethod FreeLexNode;
+  /* 32 */ SlotMethod GetLexNodeAttrs;
+  /* 33 */ SlotMethod LoadDictionary;
+  /* 34 */ SlotMethod SaveDictionary;
+  /* 35 */ SlotMethod EditDictionary;
+  /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
+  /* 37 */ SlotMethod Empty37;
+  /* 38 */ SlotMethod ChooseHelpItem;
+  /* 39 */ SlotMethod ClearHelpList;
+  /* 40 */ SlotMethod OpenFileAction;
+  /* 41 */ SlotMethod ImportProject;
+  /* 42 */ SlotMethod FindDefinition;
+  /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
+                                        PluginData* data);
+  /* 44 */ SlotMethod AddFileNodeItems;
+  /* 45 */ SlotMethod DoFileNodeItem;
+  /* 46 */ void (*WriteFileAttributes)(PluginInterface* self, HostApp* app, HostProject* project,
+                                       DosFile* file, HostFile* entry);
+  /* 47 */ void (*ReadFileAttributes)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      XmlElement* element, HostFile* entry);
+  /* 48 */ SlotMethod AddEditorFileItems;
+  /* 49 */ void (*WriteProjectSettings)(PluginInterface* self, HostApp* app, HostProject* project,
+                                        DosFile* file);
+  /* 50 */ XmlElement* (*ReadProjectSetting)(PluginInterface* self, HostApp* app,
+                                             HostProject* project, XmlElement* element);
+  /* 51 */ SlotMethod FileNodeHint;
+  /* 52 */ SlotMethod UpdateFileNode;
+  /* 53 */ SlotMethod AddLexNode;
+  /* 54 */ SlotMethod SpellCheckAllowed;
+  /* 55 */ SlotMethod SetUpBuildMenu;
+  /* 56 */ SlotMethod Empty56;
+  /* 57 */ SlotMethod RemoveBuildMenu;
+  /* 58 */ const char* (*GetFirstTargetName)(PluginInterface* self, HostProject* project);
+  /* 59 */ BuildTarget* (*CreateDefaultTarget)(PluginInterface* self, HostProject* project,
+                                               const char* name);
+  /* 60 */ uint32_t (*WriteTargets)(PluginInterface* self, HostProject* project, DosFile* file,
+                                    uint32_t depth);
+  /* 61 */ uint32_t (*ReadTargets)(PluginInterface* self, HostProject* project,
+                                   XmlElement* element);
+  /* 62 */ uint32_t (*SetTargetAttrs)(PluginInterface* self, BuildTarget* target,
+                                      const TagItem* tags);
+  /* 63 */ uint32_t (*GetTargetAttrs)(PluginInterface* self, BuildTarget* target,
+                                      const TagItem* tags);
+  /* 64 */ void (*FreeTarget)(PluginInterface* self, BuildTarget* target);
+  /* 65 */ BuildTarget* (*AllocTarget)(PluginInterface* self, const char* name);
+  /* 66 */ SlotMethod EditTargets;
+  /* 67 */ uint32_t (*AddPendingFiles)(PluginInterface* self, HostApp* app, HostProject* project);
+  /* 68 */ uint32_t (*AssignNewFiles)(PluginInterface* self, HostApp* app, HostProject* project);
+  /* 69 */ SlotMethod Empty69;
+  /* 70 */ SlotMethod GetResultHint;
+  /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
+                                             HostFile* entry);
+  /* 72 */ SlotMethod FindErrorHelp;
+  /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
+  /* 74 */ SlotMethod BuildQuickLinkList;
+  /* 75 */ SlotMethod FindDeclarationStart;
+  /* 76 */ SlotMethod IsWordSeparator;
+  /* 77 */ SlotMethod OpenIncludeOfLine;
+  /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
+                                      const TagItem* tags);
+  /* 79 */ SlotMethod UpdateBuildMenu;
+  /* 80 */ SlotMethod GetDictionary;
+  /* 81 */ SlotMethod FreeDictionary;
 };
 
 // Slot n lives at this offset; the host reaches slots by name, tests by number.

@@ -157,6 +157,9 @@ class DosServices : public Interface {
 
   virtual bool DeleteFile(const std::string& name) = 0;
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // Puts from in the place of to in one step, replacing what was there, so
+  // a reader sees the old file or the new one, never a half-written one.
+  virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
   virtual DosLock* CreateDir(const std::string& name) = 0;
   virtual bool SetProtection(const std::string& name, uint32_t protection) = 0;
   virtual bool SetFileDate(const std::string& name, const DateStamp& date) = 0;

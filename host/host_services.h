@@ -5,6 +5,8 @@
 #include "host/exec.h"
 #include "host/services/dictionary_services.h"
 #include "host/services/file_services.h"
+#include "host/services/list_services.h"
+#include "host/services/output_services.h"
 #include "host/services/project_services.h"
 #include "host/services/text_services.h"
 #include "host/services/window_services.h"
@@ -13,5 +15,7 @@ class HostServices : public Interface,
                      public ProjectServices,
                      public WindowServices,
                      public FileServices,
+                     public ListServices,
+                     public OutputServices,
                      public DictionaryServices,
                      public TextServices {};

@@ -14,6 +14,10 @@ struct PluginFileData;
 struct BuildTarget;
 struct HostProject;
 struct HostFile;
+struct Function;
+
+// Quick-Link entries; the records are freed through the host's FreeFunctionList.
+using FunctionList = std::list<Function*>;
 
 // A list-browser node: text columns, a user value, a pen and a tree depth.
 struct ListNode {
@@ -36,6 +40,15 @@ constexpr uint32_t LNF_SHOWCHILDREN = 0x4;
 constexpr uint32_t LNF_SELECTED = 0x8;
 
 using NodeList = std::list<ListNode>;
+
+// A code template offered in the editor's popup menu; made and freed by the host.
+struct Construct {
+  std::string co_Name;
+  std::string co_Text;
+  int32_t co_Prompt = 0;
+  std::string co_Body;
+  std::string co_Image;  // image name
+};
 
 // hp_Flags
 constexpr uint64_t PRJF_AUTOMAKE = 0x1;
@@ -104,6 +117,8 @@ struct HostFile {
   std::string hf_MatchPath;
   std::string hf_Text;
   ListNode* hf_TreeNode = nullptr;
+  FunctionList hf_Functions;
+  FunctionList hf_Bookmarks;
   int32_t hf_TabSize = 8;
   PluginFileData* hf_FileData = nullptr;
   PluginInterface* hf_Owner = nullptr;

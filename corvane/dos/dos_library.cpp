@@ -141,6 +141,10 @@ bool DosLibrary::Rename(const std::string& from, const std::string& to) {
   return Guard([&] { return dos::Rename(from, to); }, false);
 }
 
+bool DosLibrary::ReplaceFile(const std::string& from, const std::string& to) {
+  return Guard([&] { return dos::ReplaceFile(from, to); }, false);
+}
+
 DosLock* DosLibrary::CreateDir(const std::string& name) {
   return Guard([&] { return dos::CreateDir(name); }, nullptr);
 }

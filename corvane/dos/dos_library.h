@@ -41,6 +41,7 @@ class DosLibrary : public DosServices {
 
   bool DeleteFile(const std::string& name) override;
   bool Rename(const std::string& from, const std::string& to) override;
+  bool ReplaceFile(const std::string& from, const std::string& to) override;
   DosLock* CreateDir(const std::string& name) override;
   bool SetProtection(const std::string& name, uint32_t protection) override;
   bool SetFileDate(const std::string& name, const DateStamp& date) override;

@@ -71,6 +71,16 @@ bool Rename(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool ReplaceFile(const std::string& from, const std::string& to) {
+  const std::string source = ToHostPath(from);
+  const std::string target = ToHostPath(to);
+  if (rename(source.c_str(), target.c_str()) != 0) {
+    SetIoErrFromErrno(Access::kWrite);
+    return false;
+  }
+  return true;
+}
+
 DosLock* CreateDir(const std::string& name) {
   const std::string path = ToHostPath(name);
   if (mkdir(path.c_str(), kNewDirMode) != 0) {

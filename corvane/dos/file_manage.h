@@ -13,6 +13,8 @@ bool DeleteFile(const std::string& name);
 // Never replaces an existing object (ERROR_OBJECT_EXISTS), but may change
 // only the case of a name.
 bool Rename(const std::string& from, const std::string& to);
+// rename(2): replaces the target in one step.
+bool ReplaceFile(const std::string& from, const std::string& to);
 // Answers an exclusive lock on the new directory.
 DosLock* CreateDir(const std::string& name);
 // Sets the modification time; the access time is left alone.

@@ -1,5 +1,7 @@
 #include "corvane/host/host_library.h"
 
+#include <strings.h>
+
 #include "corvane/host/lexfile.h"
 #include "corvane/paths/host_path.h"
 
@@ -82,6 +84,17 @@ bool HostLibrary::FileExists(const char* path) {
   if (!path || !*path) return false;
   ExamineData data;
   return dos_->ExamineObject(path, data) && !data.IsDir();
+}
+
+bool HostLibrary::SamePath(const char* a, const char* b) {
+  if (!a || !b) return false;
+  if (strcasecmp(a, b) == 0) return true;
+  DosLock* first = dos_->Lock(a, SHARED_LOCK);
+  DosLock* second = first ? dos_->Lock(b, SHARED_LOCK) : nullptr;
+  bool same = second && dos_->SameLock(first, second);
+  if (second) dos_->UnLock(second);
+  if (first) dos_->UnLock(first);
+  return same;
 }
 
 std::string HostLibrary::FindDataFile(const std::string& name) {

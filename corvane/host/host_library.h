@@ -51,12 +51,21 @@ class HostLibrary : public HostServices {
 
   // True for an existing object that is not a directory.
   bool FileExists(const char* path) override;
+  bool SamePath(const char* a, const char* b) override;
+
+  // --- lists (host_lists.cpp) ---
+  Construct* NewConstruct(HostApp* app, const char* name, const char* text, int32_t prompt,
+                          const char* body, const char* image) override;
+  void FreeConstructList(NodeList* list) override;
 
   bool LoadLexFile(ErrorHelpList* list, const char* name) override;
   void FreeLexFile(ErrorHelpList* list) override;
 
   // --- text (host_text.cpp) ---
   const char* StrIStr(const char* haystack, const char* needle) override;
+
+  // --- output (host_output.cpp) ---
+  bool IsLinkerError(const char* line) override;
 
   // Where a data file named without a volume is found; empty when nowhere.
   std::string FindDataFile(const std::string& name);

@@ -2,8 +2,16 @@
 
 #include <strings.h>
 
-#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#include "corvane/paths/host_path.h"
+#include "corvane/paths/pattern.h"
+#include "corvane/xml/file_bytes.h"
+#include "corvane/xml/xml_reader.h"
+#include "corvane/xml/xml_tree.h"
 
 namespace corvane {
 
@@ -26,59 +34,162 @@ std::optional<int32_t> KindOf(const char* text) {
   return std::nullopt;
 }
 
-std::optional<ErrorHelp> ReadEntry(XmlServices* xml, XmlElement* element) {
-  if (!Is(xml->XMLGetAttribute(element, "ELEMENTID"), "error")) return std::nullopt;
-  std::optional<int32_t> compiler = CompilerOf(xml->XMLGetAttribute(element, "compiler"));
+bool WildcardParses(const std::string& pattern) {
+  std::vector<char> tokens(2 * pattern.size() + 2);
+  return dos::ParsePattern(pattern.c_str(), tokens.data(), static_cast<int32_t>(tokens.size())) >=
+         0;
+}
+
+// The loader reads entries from two kinds of tree: the XML library's
+// document for a sound file, and its own parse of each entry of a broken
+// one. Both answer these four questions.
+struct LibraryTree {
+  XmlServices* xml;
+  using Node = XmlElement*;
+  const char* Name(Node node) const { return xml->XMLGetAttribute(node, "ELEMENTID"); }
+  const char* Attribute(Node node, const char* name) const {
+    return xml->XMLGetAttribute(node, name);
+  }
+  const char* Content(Node node) const { return xml->XMLGetContent(node); }
+  std::vector<Node> Children(Node node) const {
+    std::vector<Node> children;
+    for (Node child = xml->XMLNextChild(node, nullptr); child;
+         child = xml->XMLNextChild(node, child)) {
+      children.push_back(child);
+    }
+    return children;
+  }
+};
+
+struct ParsedTree {
+  using Node = xml::Element*;
+  const char* Name(Node node) const { return node->name.c_str(); }
+  const char* Attribute(Node node, const char* name) const {
+    xml::Attribute* attribute = node->FindAttribute(name);
+    return attribute ? attribute->value.c_str() : nullptr;
+  }
+  const char* Content(Node node) const { return node->content.c_str(); }
+  std::vector<Node> Children(Node node) const {
+    std::vector<Node> children;
+    for (const auto& child : node->children) children.push_back(child.get());
+    return children;
+  }
+};
+
+template <typename Tree>
+std::optional<ErrorPattern> ReadMatch(const Tree& tree, typename Tree::Node node) {
+  const char* content = tree.Content(node);
+  if (!content || !*content) return std::nullopt;
+  std::optional<int32_t> kind = KindOf(tree.Attribute(node, "kind"));
+  if (!kind) return std::nullopt;
+  ErrorPattern pattern;
+  pattern.ep_Text = content;
+  pattern.ep_Kind = *kind;
+  pattern.ep_CaseSensitive = Is(tree.Attribute(node, "case"), "sensitive") ? 1 : 0;
+  if (pattern.ep_Kind == EPK_WILDCARD && !WildcardParses(pattern.ep_Text)) return std::nullopt;
+  return pattern;
+}
+
+template <typename Tree>
+std::optional<ErrorHelp> ReadEntry(const Tree& tree, typename Tree::Node element) {
+  if (!Is(tree.Name(element), "error")) return std::nullopt;
+  std::optional<int32_t> compiler = CompilerOf(tree.Attribute(element, "compiler"));
   if (!compiler) return std::nullopt;
   ErrorHelp help;
   help.eh_CompilerType = *compiler;
-  for (XmlElement* child = xml->XMLNextChild(element, nullptr); child;
-       child = xml->XMLNextChild(element, child)) {
-    const char* name = xml->XMLGetAttribute(child, "ELEMENTID");
-    const char* content = xml->XMLGetContent(child);
+  for (typename Tree::Node child : tree.Children(element)) {
+    const char* name = tree.Name(child);
     if (Is(name, "help")) {
-      if (content) help.eh_Text = content;
-      continue;
+      if (const char* content = tree.Content(child)) help.eh_Text = content;
+    } else if (Is(name, "match")) {
+      if (auto pattern = ReadMatch(tree, child)) help.eh_Patterns.push_back(std::move(*pattern));
     }
-    if (!Is(name, "match") || !content || !*content) continue;
-    std::optional<int32_t> kind = KindOf(xml->XMLGetAttribute(child, "kind"));
-    if (!kind) continue;
-    ErrorPattern pattern;
-    pattern.ep_Text = content;
-    pattern.ep_Kind = *kind;
-    pattern.ep_CaseSensitive = Is(xml->XMLGetAttribute(child, "case"), "sensitive") ? 1 : 0;
-    help.eh_Patterns.push_back(std::move(pattern));
   }
   if (help.eh_Text.empty() || help.eh_Patterns.empty()) return std::nullopt;
   return help;
 }
 
+// "<error" as an element's start, not the start of "<errorhelp".
+size_t FindEntryStart(std::string_view source, size_t from) {
+  for (size_t at = source.find("<error", from); at != std::string_view::npos;
+       at = source.find("<error", at + 1)) {
+    const size_t after = at + 6;
+    if (after >= source.size()) return std::string_view::npos;
+    const char next = source[after];
+    if (next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n') {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Just past the "</error>" that closes the entry at start, or where the next
+// entry starts when this one is never closed, or the end of the text.
+size_t FindEntryEnd(std::string_view source, size_t start) {
+  const size_t next = FindEntryStart(source, start + 1);
+  const size_t close = source.find("</error", start);
+  if (close != std::string_view::npos && close < next) {
+    const size_t gt = source.find('>', close);
+    if (gt != std::string_view::npos && gt < next) return gt + 1;
+  }
+  return next == std::string_view::npos ? source.size() : next;
+}
+
+// The XML declaration, which says how the bytes are encoded.
+std::string_view Declaration(std::string_view source) {
+  size_t start = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  if (source.substr(start, 5) != "<?xml") return {};
+  const size_t end = source.find("?>", start);
+  return end == std::string_view::npos ? std::string_view{} : source.substr(0, end + 2);
+}
+
 }  // namespace
+
+size_t SalvageErrorHelp(const std::string& source, ErrorHelpList* list) {
+  if (!list) return 0;
+  const std::string_view text(source);
+  const std::string declaration(Declaration(text));
+  size_t added = 0;
+  for (size_t start = FindEntryStart(text, 0); start != std::string_view::npos;) {
+    const size_t end = FindEntryEnd(text, start);
+    xml::ParsedXml parsed =
+        xml::ParseXml(declaration + "\n" + std::string(text.substr(start, end - start)));
+    if (parsed.error == XMLERR_OK && parsed.root) {
+      if (auto entry = ReadEntry(ParsedTree{}, parsed.root.get())) {
+        list->push_back(std::move(*entry));
+        ++added;
+      }
+    }
+    start = FindEntryStart(text, end);
+  }
+  return added;
+}
 
 bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* list) {
   if (!xml || !list) return false;
-  XmlDocument* document = xml->XMLNewDocument();
-  if (!document) return false;
-  // Entries are taken as they complete, so a file broken further down still
-  // gives what came before the fault.
-  size_t taken = 0;
-  xml->XMLSetParseHook(document, [&](XmlElement* element, int32_t) {
-    if (auto entry = ReadEntry(xml, element)) list->push_back(std::move(*entry));
-    ++taken;
-  });
-  int32_t line = 0;
-  int32_t error = xml->XMLParseFile(document, path, &line);
-  xml->XMLSetParseHook(document, nullptr);
-  if (error == XMLERR_OK && taken == 0) {
-    // Without a hook call the root's children are read here.
-    XmlElement* root = xml->XMLNextChild(document, nullptr);
-    for (XmlElement* child = root ? xml->XMLNextChild(root, nullptr) : nullptr; child;
-         child = xml->XMLNextChild(root, child)) {
-      if (auto entry = ReadEntry(xml, child)) list->push_back(std::move(*entry));
+  try {
+    auto free = [xml](XmlDocument* document) { xml->XMLFreeDocument(document); };
+    std::unique_ptr<XmlDocument, decltype(free)> document(xml->XMLNewDocument(), free);
+    if (!document) return false;
+    int32_t line = 0;
+    const int32_t error = xml->XMLParseFile(document.get(), path, &line);
+    if (error == XMLERR_OK) {
+      const LibraryTree tree{xml};
+      if (XmlElement* root = xml->XMLNextChild(document.get(), nullptr)) {
+        for (XmlElement* child : tree.Children(root)) {
+          if (auto entry = ReadEntry(tree, child)) list->push_back(std::move(*entry));
+        }
+      }
+      return true;
     }
+    if (error == XMLERR_OPEN) return false;
+    std::string source;
+    if (!xml::ReadFileBytes(dos::ToHostPath(path), source)) return false;
+    return SalvageErrorHelp(source, list) > 0;
+  } catch (...) {
+    // Out of memory or a path that cannot be mapped: what was read stays.
+    return false;
   }
-  xml->XMLFreeDocument(document);
-  return error == XMLERR_OK;
 }
 
 }  // namespace corvane

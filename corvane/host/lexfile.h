@@ -3,7 +3,7 @@
 //   <?xml version="1.0" encoding="iso-8859-1"?>
 //   <!DOCTYPE errorhelp>
 //   <errorhelp>
-//     <error compiler="gcc">              gcc (0) or vbcc (1)
+//     <error compiler="gcc">              gcc (or 0), vbcc (or 1); gcc when left out
 //       <match kind="substring">text</match>
 //       <match kind="line" case="sensitive">text</match>
 //       <match kind="wildcard">#?pattern#?</match>
@@ -11,10 +11,17 @@
 //     </error>
 //   </errorhelp>
 //
-// kind: "substring" (default), "line" (the whole line) or "wildcard" (an
-// AmigaDOS pattern); case: "ignore" (default) or "sensitive". An entry
-// without a help text or without any usable match is left out; a match of
-// an unknown kind or compiler is left out; the rest of the file still loads.
+// kind: "substring" (the default; the text occurs in the line), "line" (the
+// text is the whole line) or "wildcard" (an AmigaDOS pattern that matches an
+// ending of the line). case: "sensitive", or anything else (the default) to
+// ignore case. Entries are tried in file order and the first match wins, so
+// frequent messages belong early.
+//
+// What cannot be used is left out and the rest still loads: a match of an
+// unknown kind, with no text, or a wildcard that does not parse; an entry of
+// an unknown compiler, without a help text or without a usable match. A file
+// that is not well-formed XML is read entry by entry, so one broken entry
+// costs only itself.
 #pragma once
 
 #include <string>
@@ -24,8 +31,12 @@
 
 namespace corvane {
 
-// Appends the entries of the file at path (AmigaDOS) to list; false when
-// the file could not be read or parsed at all.
+// Appends the entries of the file at path (AmigaDOS) to list. False when the
+// file could not be read, or was broken and gave no entry at all.
 bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* list);
+
+// The entry-by-entry reading of a file that is not well-formed, from its
+// bytes; answers how many entries were appended.
+size_t SalvageErrorHelp(const std::string& source, ErrorHelpList* list);
 
 }  // namespace corvane

@@ -50,3 +50,15 @@ struct PluginData {
   int32_t pd_NoSpellWarning = 0;
   std::array<Image*, kPluginImageCount> pd_Images{};
 };
+
+struct PluginFileData {
+  FunctionList pfd_Structures;
+  FunctionList pfd_Unions;
+  FunctionList pfd_SwitchCase;
+  FunctionList pfd_Defines;
+  FunctionList pfd_Enumerations;
+  FunctionList pfd_Classes;
+  std::string pfd_CompileFlags;  // empty: the project's switches
+  FunctionList pfd_Typedefs;
+  FunctionList pfd_AutodocPages;
+};

@@ -1,0 +1,35 @@
+// A custom Makefile rule: a target, what it depends on, the commands that
+// make it, and when it runs.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "host/records.h"
+
+// cr_When
+constexpr int32_t CRW_BEFORE = 0;
+constexpr int32_t CRW_AFTER = 1;
+constexpr int32_t CRW_MANUAL = 2;
+
+struct CustomRule {
+  std::string cr_Name;       // the rule's target
+  NodeList cr_Dependencies;  // one column: a dependency
+  NodeList cr_Commands;      // one column: a command line
+  int32_t cr_When = CRW_MANUAL;
+  int32_t cr_Phony = 0;
+};
+
+namespace vendral {
+
+// A new empty rule, run manually; none when out of memory.
+CustomRule* NewCustomRule(HostApp* app);
+// Frees the target name and both lists; the record stays.
+void FreeCustomRuleContents(HostApp* app, CustomRule* rule);
+// Frees every rule of the list and empties it.
+void FreeCustomRuleList(std::list<CustomRule*>* list);
+// A working copy for the rules editor; none when out of memory.
+CustomRule* CopyCustomRule(const CustomRule* rule);
+
+}  // namespace vendral

@@ -9,5 +9,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
 echo
-echo "== corvane attrs (the plug-in describes itself)"
-build/bin/corvane attrs
+echo "== corvane attrs example/orbit/orbit.qpx (the plug-in describes itself for the example project)"
+build/bin/corvane attrs example/orbit/orbit.qpx

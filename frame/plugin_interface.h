@@ -31,18 +31,24 @@ struct PluginInterface {
   /* 0 */ uint32_t (*GetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                      const TagItem* tags);
   /* 1 */ SlotMethod WriteMakefile;
-  /* 2 */ SlotMethod ToUnixPath;
-  /* 3 */ SlotMethod ToAmigaPath;
+  /* 2 */ char* (*ToUnixPath)(PluginInterface* self, const char* path, char* out, uint32_t outSize);
+  /* 3 */ const char* (*ToAmigaPath)(PluginInterface* self, const char* path, char* out,
+                                     uint32_t outSize);
   /* 4 */ SlotMethod OpenProjectSettings;
   /* 5 */ SlotMethod GetBuildOptions;
-  /* 6 */ SlotMethod GetMessageType;
-  /* 7 */ SlotMethod ParseMessageLocation;
-  /* 8 */ SlotMethod ClassifyOutputLine;
+  /* 6 */ uint32_t (*GetMessageType)(PluginInterface* self, HostApp* app, const char* line);
+  /* 7 */ uint32_t (*ParseMessageLocation)(PluginInterface* self, HostApp* app,
+                                           HostProject* project, char* line, uint32_t type,
+                                           char* fileOut, uint32_t fileOutSize, int32_t* lineOut,
+                                           int32_t* columnOut);
+  /* 8 */ int32_t (*ClassifyOutputLine)(PluginInterface* self, HostApp* app, const char* line);
   /* 9 */ SlotMethod AddEditorCodeItems;
   /* 10 */ SlotMethod DoEditorMenuItem;
-  /* 11 */ SlotMethod MarkCurrentFunction;
-  /* 12 */ SlotMethod ScanSource;
-  /* 13 */ SlotMethod QuickLinkHint;
+  /* 11 */ void (*MarkCurrentFunction)(PluginInterface* self, HostApp* app, int32_t line);
+  /* 12 */ void (*ScanSource)(PluginInterface* self, HostApp* app, HostProject* project,
+                             HostFile* file, uint16_t noRefresh);
+  /* 13 */ const char* (*QuickLinkHint)(HintHook* hook, QuickLinkPanel* list,
+                                        QuickLinkNode* node);
   /* 14 */ SlotMethod StartBuild;
   /* 15 */ PluginData* (*AllocPluginData)(PluginInterface* self, HostApp* app);
   /* 16 */ void (*FreePluginData)(PluginInterface* self, HostApp* app, PluginData* data);
@@ -51,7 +57,8 @@ struct PluginInterface {
   /* 18 */ void (*ReadPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                    XmlElement* element);
   /* 19 */ SlotMethod BuildDictionary;
-  /* 20 */ SlotMethod SetCategoryFolded;
+  /* 20 */ void (*SetCategoryFolded)(PluginInterface* self, HostApp* app, HostProject* project,
+                                    PluginData* settings, QuickLinkNode* node, int32_t opened);
   /* 21 */ PluginFileData* (*GetPluginFileData)(PluginInterface* self, HostApp* app,
                                                 HostProject* project, HostFile* file);
   /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
@@ -113,14 +120,18 @@ struct PluginInterface {
   /* 67 */ uint32_t (*AddPendingFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 68 */ uint32_t (*AssignNewFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 69 */ SlotMethod Empty69;
-  /* 70 */ SlotMethod GetResultHint;
+  /* 70 */ const char* (*GetResultHint)(PluginInterface* self, HostApp* app, const ListNode* row);
   /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
                                              HostFile* entry);
-  /* 72 */ SlotMethod FindErrorHelp;
+  /* 72 */ const char* (*FindErrorHelp)(PluginInterface* self, const char* line,
+                                        HostProject* project,
+                                        const std::list<struct ErrorHelp>* list);
   /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
-  /* 74 */ SlotMethod BuildQuickLinkList;
-  /* 75 */ SlotMethod FindDeclarationStart;
-  /* 76 */ SlotMethod IsWordSeparator;
+  /* 74 */ void (*BuildQuickLinkList)(PluginInterface* self, HostApp* app, HostProject* project,
+                                     HostFile* file);
+  /* 75 */ const char* (*FindDeclarationStart)(PluginInterface* self, HostApp* app,
+                                              const char* text, const char* pos);
+  /* 76 */ int32_t (*IsWordSeparator)(PluginInterface* self, uint8_t ch);
   /* 77 */ SlotMethod OpenIncludeOfLine;
   /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                       const TagItem* tags);

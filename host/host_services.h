@@ -8,6 +8,7 @@
 #include "host/services/list_services.h"
 #include "host/services/output_services.h"
 #include "host/services/project_services.h"
+#include "host/services/quicklink_services.h"
 #include "host/services/text_services.h"
 #include "host/services/window_services.h"
 
@@ -18,4 +19,5 @@ class HostServices : public Interface,
                      public ListServices,
                      public OutputServices,
                      public DictionaryServices,
+                     public QuickLinkServices,
                      public TextServices {};

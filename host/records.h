@@ -94,7 +94,42 @@ struct MainWindow {
   std::string mw_Sounds[3];  // build ended well, with warnings, with errors
 };
 
+// The Quick-Link panel: a list shown as a tree. Headings have generation 1
+// and a category number as user value; entries have generation 2 or more and
+// their Function record (or, for nodes the host groups entries under, a
+// number of 14 or less) as user value.
+struct QuickLinkNode {
+  std::string qn_Text;
+  int32_t qn_Generation = 1;
+  uintptr_t qn_UserData = 0;
+  uint32_t qn_Flags = 0;  // QNF_*
+  int32_t qn_FrontPen = 1;
+  int32_t qn_BackPen = 0;
+};
+
+constexpr uint32_t QNF_HIDDEN = 0x1;  // under a folded heading
+constexpr uint32_t QNF_FOLDED = 0x2;  // a heading shown folded
+
+struct QuickLinkPanel;
+
+// The panel's hint hook; its data word is the interface of the entry function.
+struct HintHook {
+  const char* (*h_Entry)(HintHook* hook, QuickLinkPanel* list, QuickLinkNode* node) = nullptr;
+  PluginInterface* h_Data = nullptr;
+};
+
+struct QuickLinkPanel {
+  int32_t ql_Shown = 0;     // the panel, and with it its list, exists
+  int32_t ql_Attached = 1;  // the list hangs in its gadget (detached while it changes)
+  std::list<QuickLinkNode> ql_Nodes;
+  QuickLinkNode* ql_Visible = nullptr;  // made visible by the last attach
+  int32_t ql_NormalFrontPen = 1;
+  int32_t ql_NormalBackPen = 0;
+  HintHook ql_HintHook;
+};
+
 struct HostApp {
+  QuickLinkPanel ha_QuickLink;
   MainWindow ha_MainWindow;
   std::string ha_ScreenName;
   std::string ha_ConfigDir;  // AmigaDOS path

@@ -30,9 +30,9 @@ void WriteTarget(LibraryBase* base, HostProject* project, DosFile* file, uint32_
   const std::string& linker = target.bt_Linker.empty() ? project->hp_Compiler : target.bt_Linker;
   FilePrintf(file, "%s<target name=\"%s\" ", indent.c_str(), XmlText(base, target.bt_Name).c_str());
   FilePrintf(file, "linker=\"%s\" ", XmlText(base, linker).c_str());
-  if (!target.bt_Switches.empty()) {
-    FilePrintf(file, "switches=\"%s\" ", XmlText(base, target.bt_Switches).c_str());
-  }
+  // Written even when empty: a missing attribute reads back as "-lauto",
+  // which would give a target without switches ones it never had.
+  FilePrintf(file, "switches=\"%s\" ", XmlText(base, target.bt_Switches).c_str());
   if (target.bt_Flags != 0) FilePrintf(file, "flags=\"0x%x\" ", target.bt_Flags);
   FilePrintf(file, ">\n");
   WriteEntries(base, file, indent + '\t', "file", target.bt_Objects);

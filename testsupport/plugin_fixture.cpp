@@ -45,6 +45,8 @@ void PluginFixture::MakeHost() {
   corvane::HostConfig config = corvane::LoadConfig(config_.path(), VENDRAL_PROGDIR, {}, errors);
   config.assigns["PROGDIR"] = config_.path() + "/progdir";
   config.assigns["T"] = config_.path() + "/t";
+  config.assigns["tbimages"] = config_.path() + "/progdir/images/tbimages";
+  config.assigns["LOCALE"] = config_.path() + "/progdir/locale";
   host_ = std::make_unique<corvane::Host>(std::move(config));
   host_->host().requesters().SetQuiet(true);
 }

@@ -4,6 +4,7 @@
 
 #include "corvane/cli/attr_names.h"
 #include "corvane/cli/cli.h"
+#include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
 #include "frame/attr_tags.h"
 
@@ -103,9 +104,12 @@ void FreeTexts(Host& host, Answers& answers) {
 
 int RunAttrs(Context& context) {
   bool json = false;
+  std::string projectFile;
   for (const std::string& arg : context.args) {
     if (arg == "--json") {
       json = true;
+    } else if (projectFile.empty() && !arg.empty() && arg[0] != '-') {
+      projectFile = arg;
     } else {
       std::fprintf(context.err, "corvane attrs: unexpected argument \"%s\"\n", arg.c_str());
       return kExitUsage;
@@ -114,7 +118,12 @@ int RunAttrs(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
 
-  Answers answers = Query(*host, nullptr);
+  std::unique_ptr<Project> project;
+  if (!projectFile.empty()) {
+    project = OpenProjectArg(*host, context, "attrs", projectFile);
+    if (!project) return kExitFailed;
+  }
+  Answers answers = Query(*host, project ? project->record().hp_PluginData : nullptr);
   const std::vector<AttrInfo>& table = PluginAttrTable();
   Style style(context.out, !context.global.noColor);
   if (json) std::fprintf(context.out, "{\n");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <csignal>
+
 #include "corvane/host/config.h"
 #include "corvane/paths/host_path.h"
 
@@ -78,6 +80,8 @@ std::unique_ptr<Host> StartHost(Context& context) {
 }
 
 int Main(int argc, char** argv) {
+  // A reader that goes away must not kill the host: writes fail instead.
+  std::signal(SIGPIPE, SIG_IGN);
   Context context;
   std::string commandName;
   bool help = false;

@@ -47,5 +47,8 @@ int Main(int argc, char** argv);
 
 // Commands.
 int RunAttrs(Context& context);
+int RunNew(Context& context);
+int RunShow(Context& context);
+int RunSet(Context& context);
 
 }  // namespace corvane::cli

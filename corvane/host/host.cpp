@@ -48,6 +48,8 @@ Host::Host(HostConfig config) : config_(std::move(config)) {
   for (const auto& [name, dir] : config_.assigns) dos::SetAssign(name, {dir});
   std::error_code ignored;
   std::filesystem::create_directories(dos::ToHostPath("T:"), ignored);
+  // The plug-ins keep their defaults here.
+  std::filesystem::create_directories(config_.configDir + "/Plugins", ignored);
 
   runner_ = std::make_unique<process::Runner>();
   dos_ = std::make_unique<dos::DosLibrary>(runner_.get());

@@ -63,6 +63,37 @@ class HostLibrary : public HostServices {
 
   // --- text (host_text.cpp) ---
   const char* StrIStr(const char* haystack, const char* needle) override;
+  const char* SkipWhite(const char* pos, int32_t* line) override;
+  const char* SkipWhiteOrNull(const char* pos, int32_t* line) override;
+  const char* SkipWhiteBack(const char* start, const char* pos, int32_t* line) override;
+  const char* FindMatchingBracket(const char* start, const char* pos, int32_t* line) override;
+  int32_t CountChar(const char* text, char ch, int32_t n) override;
+  void ReplaceChars(std::string& text, char from, char to) override;
+  void StripTrailing(std::string& text) override;
+  int32_t CopyUntilChar(const char* src, std::string& dst, char ch, int32_t size) override;
+  void DeleteChar(std::string& text, int32_t size, int32_t pos) override;
+  void InsertString(std::string& text, int32_t size, const char* str, int32_t pos) override;
+  std::string GetWordAt(const char* pos) override;
+  int32_t CopyWord(const char* pos, std::string& dst, int32_t size) override;
+
+  // --- quick-link (host_quicklink.cpp) ---
+  int32_t GetTabSize(HostProject* project) override;
+  bool ApplyTabSizeComment(HostApp* app, HostFile* file, const char* text) override;
+  void SetEditorTabSize(HostApp* app, int32_t size) override;
+  int32_t editorTabSize() const { return editorTabSize_; }
+  void FreeFunction(HostApp* app, Function* record) override;
+  void FreeFunctionList(HostApp* app, HostProject* project, FunctionList* list) override;
+  // A document whose name ends in ".doc" and that holds form feeds between pages.
+  bool IsPageDocument(HostFile* file) override;
+  // A document that begins with "@database" and has "@node" lines.
+  bool IsNodeDocument(HostFile* file) override;
+  void ScanPageDocument(HostApp* app, HostFile* file) override;
+  void ScanNodeDocument(HostApp* app, HostFile* file) override;
+  void DetachQuickLinkList(HostApp* app) override;
+  void AttachQuickLinkList(HostApp* app, QuickLinkNode* visible) override;
+  void ClearQuickLinkList(HostApp* app) override;
+  void AddQuickLinkEntry(HostApp* app, HostProject* project, Function* record, int32_t entryKind,
+                         int32_t category) override;
 
   // --- output (host_output.cpp) ---
   bool IsLinkerError(const char* line) override;
@@ -79,6 +110,7 @@ class HostLibrary : public HostServices {
   Requesters requesters_;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
+  int32_t editorTabSize_ = 8;
 };
 
 }  // namespace corvane

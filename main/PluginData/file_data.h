@@ -8,7 +8,8 @@ namespace vendral {
 
 PluginFileData* GetPluginFileData(PluginInterface* self, HostApp* app, HostProject* project,
                                   HostFile* file);
-void FreePluginFileData(PluginInterface* self, HostApp* app, HostProject* project, HostFile* file);
+// Frees the kind-specific data of a Quick-Link entry.
 void FreeFunctionExtra(PluginInterface* self, HostApp* app, Function* function);
+void FreePluginFileData(PluginInterface* self, HostApp* app, HostProject* project, HostFile* file);
 
 }  // namespace vendral

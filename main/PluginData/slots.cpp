@@ -3,6 +3,7 @@
 #include "frame/guarded.h"
 #include "frame/slot_groups.h"
 #include "main/FileFuncs/file_attributes.h"
+#include "main/PluginData/file_data.h"
 #include "main/PluginData/plugin_data.h"
 #include "main/PluginData/project_settings.h"
 #include "targets/target_files.h"
@@ -15,6 +16,9 @@ void FillProjectDataSlots(PluginInterface* iface) {
   iface->FreePluginData = Guarded<&FreePluginData>;
   iface->WritePluginAttrs = Guarded<&WritePluginAttrs>;
   iface->ReadPluginAttrs = Guarded<&ReadPluginAttrs>;
+  iface->GetPluginFileData = Guarded<&GetPluginFileData>;
+  iface->FreePluginFileData = Guarded<&FreePluginFileData>;
+  iface->FreeFunctionExtra = Guarded<&FreeFunctionExtra>;
   iface->GetIndentRules = Guarded<&GetIndentRules>;
   iface->GetOutdentRules = Guarded<&GetOutdentRules>;
   iface->UseTabIndent = Guarded<&UseTabIndent>;

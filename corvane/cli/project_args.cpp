@@ -1,0 +1,42 @@
+#include "corvane/cli/project_args.h"
+
+#include <filesystem>
+
+#include "corvane/host/project_file.h"
+#include "corvane/paths/host_path.h"
+
+namespace corvane::cli {
+
+std::string AmigaPathOf(const std::string& hostPath) {
+  std::error_code ignored;
+  std::filesystem::path absolute = std::filesystem::absolute(hostPath, ignored);
+  return dos::ToAmigaDosPath(absolute.lexically_normal().string());
+}
+
+std::string HostPathOf(const std::string& amigaPath) {
+  return dos::ToHostPath(amigaPath);
+}
+
+std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
+                                        const std::string& arg) {
+  std::string error;
+  std::unique_ptr<Project> project = LoadProject(host, AmigaPathOf(arg), error);
+  if (!project) {
+    std::fprintf(context.err, "corvane %s: %s: %s\n", command, arg.c_str(), error.c_str());
+    return nullptr;
+  }
+  host.app().ha_CurrentProject = &project->record();
+  return project;
+}
+
+bool SaveProjectArg(Project& project, Context& context, const char* command,
+                    const std::string& arg) {
+  std::string error;
+  if (!SaveProject(project, AmigaPathOf(arg), error)) {
+    std::fprintf(context.err, "corvane %s: %s\n", command, error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,55 @@
+// A project open in the host: the host's record, its file entries, and the
+// plug-in records hung on it, given back to the plug-in when it closes.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "host/records.h"
+
+namespace corvane {
+
+class Host;
+
+// The project tree's four categories in the plug-in's order, with the
+// patterns that sort files into them.
+struct Categories {
+  std::string titles[4];
+  std::string patterns[4];
+};
+
+class Project {
+ public:
+  // An empty project served by the host's plug-in: its PluginData made, the
+  // four category headings in the tree.
+  explicit Project(Host& host);
+  ~Project();
+  Project(const Project&) = delete;
+  Project& operator=(const Project&) = delete;
+
+  HostProject& record() { return record_; }
+  const HostProject& record() const { return record_; }
+  Host& host() { return host_; }
+
+  // The category (HFT_*) the plug-in's patterns give a file name.
+  int32_t CategoryOf(const std::string& path) const;
+  // Adds a file entry under its category; the existing entry when the path
+  // is already in the project.
+  HostFile* AddFile(const std::string& path, uint32_t flags = 0);
+  HostFile* FindFile(const std::string& path);
+  std::list<HostFile*> Files();
+
+ private:
+  void AddHeadings();
+
+  Host& host_;
+  HostProject record_;
+  Categories categories_;
+  std::list<std::unique_ptr<HostFile>> files_;
+};
+
+// The categories as the plug-in describes them.
+Categories QueryCategories(Host& host);
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+// The host's project file ("NAME.qpx"), an XML document:
+//
+//   <?xml version="1.0" encoding="iso-8859-1"?>
+//   <!DOCTYPE corvane_project>
+//   <project name=".." directory=".." compiler=".." ... [plug-in attributes]>
+//     <includepaths><path name=".." /></includepaths>
+//     <files><file path=".." type="2" hostflags="0x0" [plug-in attributes] /></files>
+//     <targets>[the plug-in's targets]</targets>
+//     [the plug-in's sections]
+//   </project>
+//
+// File paths inside the project directory are stored relative to it. The
+// directory the project was saved in is kept, so a project folder that was
+// moved or cloned elsewhere still finds its files and targets.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "corvane/host/project.h"
+
+namespace corvane {
+
+// Loads the project file (AmigaDOS path); none with the reason in error.
+std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::string& error);
+
+// Writes a new file and puts it in the place of the old one, so an
+// interrupted save leaves the old project intact; false with the reason.
+bool SaveProject(Project& project, const std::string& path, std::string& error);
+
+}  // namespace corvane

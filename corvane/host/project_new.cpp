@@ -1,0 +1,122 @@
+#include "corvane/host/project_new.h"
+
+#include <algorithm>
+
+#include "corvane/host/host.h"
+#include "frame/attr_tags.h"
+#include "targets/BuildTarget.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr size_t kPathSize = 2048;
+constexpr int kMaxDepth = 16;
+
+std::string TextAttr(Host& host, uint32_t tag) {
+  PluginInterface* main = host.main();
+  uintptr_t cell = 0;
+  TagItem tags[] = {{tag, reinterpret_cast<uintptr_t>(&cell)}, {TAG_DONE, 0}};
+  main->GetPluginAttrs(main, &host.app(), nullptr, tags);
+  std::string text = cell ? reinterpret_cast<const char*>(cell) : "";
+  host.system().FreeVec(reinterpret_cast<void*>(cell));
+  return text;
+}
+
+void Collect(Host& host, Project& project, const std::string& dir, int depth,
+             std::vector<std::string>& found) {
+  DosServices& dos = host.dos();
+  DosLock* lock = dos.Lock(dir, SHARED_LOCK);
+  if (!lock) return;
+  std::vector<ExamineData> entries;
+  dos.ExamineDir(lock, entries);
+  dos.UnLock(lock);
+  for (const ExamineData& entry : entries) {
+    if (entry.ed_Name.empty() || entry.ed_Name[0] == '.') continue;
+    std::string path = dir;
+    if (!dos.AddPart(path, entry.ed_Name, kPathSize)) continue;
+    if (entry.IsDir() && !entry.IsLink()) {
+      if (depth < kMaxDepth) Collect(host, project, path, depth + 1, found);
+    } else if (entry.IsFile()) {
+      int32_t category = project.CategoryOf(path);
+      if (category == HFT_HEADER || category == HFT_SOURCE) found.push_back(path);
+    }
+  }
+}
+
+}  // namespace
+
+bool ParseProfile(const std::string& text, Profile& profile) {
+  if (text == "linux") {
+    profile = Profile::kLinux;
+  } else if (text == "amigaos") {
+    profile = Profile::kAmigaOS;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> FindSourceFiles(Host& host, Project& project, const std::string& dir) {
+  std::vector<std::string> found;
+  Collect(host, project, dir, 0, found);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std::string& error) {
+  PluginInterface* main = host.main();
+  if (!main) {
+    error = "no plug-in is loaded";
+    return nullptr;
+  }
+  ExamineData data;
+  if (!host.dos().ExamineObject(spec.directory, data) || !data.IsDir()) {
+    error = spec.directory + " is not a directory";
+    return nullptr;
+  }
+  auto project = std::make_unique<Project>(host);
+  HostProject& p = project->record();
+  p.hp_Directory = spec.directory;
+  p.hp_Name = spec.name;
+  if (p.hp_Name.empty()) {
+    std::string dir = spec.directory;
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    size_t part = host.dos().FilePart(dir);
+    p.hp_Name = dir.substr(part);
+    if (!p.hp_Name.empty() && p.hp_Name.back() == ':') p.hp_Name.pop_back();
+  }
+  p.hp_Title = "Project:  " + p.hp_Name;
+  p.hp_FileName = p.hp_Name + ".qpx";
+  p.hp_Flags = PRJF_AUTOMAKE;
+  p.hp_DependDepth = 3;
+  p.hp_MakefileName = "Makefile";
+  p.hp_StackSize = 65536;
+  p.hp_CompilerSwitches = TextAttr(host, PLA_CompilerSwitches);
+  if (spec.profile == Profile::kLinux) {
+    p.hp_Compiler = "gcc";
+    p.hp_Builder = "make -f";
+  } else {
+    p.hp_Compiler = TextAttr(host, PLA_Compiler);
+    p.hp_Builder = TextAttr(host, PLA_Builder);
+    p.hp_Debugger = TextAttr(host, PLA_Debugger);
+  }
+
+  std::vector<std::string> files =
+      spec.files.empty() ? FindSourceFiles(host, *project, spec.directory) : spec.files;
+  for (const std::string& file : files) {
+    HostFile* entry = project->AddFile(file);
+    main->GetPluginFileData(main, &host.app(), &p, entry);
+  }
+
+  BuildTarget* target = main->CreateDefaultTarget(main, &p, p.hp_Name.c_str());
+  if (target && spec.profile == Profile::kLinux) {
+    TagItem tags[] = {{TA_Linker, reinterpret_cast<uintptr_t>("gcc")},
+                      {TA_Switches, reinterpret_cast<uintptr_t>("")},
+                      {TAG_DONE, 0}};
+    main->SetTargetAttrs(main, target, tags);
+  }
+  return project;
+}
+
+}  // namespace corvane

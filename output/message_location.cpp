@@ -1,0 +1,148 @@
+#include "output/message_location.h"
+
+#include <cstring>
+#include <string>
+
+#include "frame/globals.h"
+#include "main/PluginData/PluginData.h"
+#include "output/message_type.h"
+#include "output/output_text.h"
+#include "output/path_conversion.h"
+
+namespace vendral {
+
+namespace {
+
+// The SDK's complaint about a wrong include names no place of its own; the
+// place is the include line reported just before it.
+constexpr const char* kProtoIncludeError = "error: #error Include <proto/> header files, not";
+constexpr const char* kIncludedFrom = "In file included from ";
+constexpr const char* kAlsoIncludedFrom = "                 from ";
+constexpr size_t kIncludedFromLength = 22;
+
+struct Location {
+  PluginInterface* self;
+  char* file;
+  uint32_t fileSize;
+  int32_t* line;
+  int32_t* column;
+
+  void SetFile(const char* path) const { ToAmigaPath(self, path, file, fileSize); }
+  void CopyFile(const char* text) const {
+    if (!file || fileSize == 0) return;
+    std::strncpy(file, text, fileSize - 1);
+    file[fileSize - 1] = '\0';
+  }
+};
+
+// Characters used, or -1 when there is no number (value then untouched).
+int32_t ReadNumber(const char* text, int32_t* value) {
+  return IDOS ? IDOS->StrToLong(text, value) : -1;
+}
+
+uint32_t GccLinker(char* line, const Location& out) {
+  if (line[0] == '(') {
+    line[0] = '\0';
+    return 0;
+  }
+  char* first = std::strchr(line, ':');
+  if (!first) return 0;
+  char* second = std::strchr(first + 1, ':');
+  if (second) *second = '\0';
+  out.SetFile(first + 1);
+  if (second) ReadNumber(second + 1, out.line);
+  return 1;
+}
+
+// "file:line:column: ..."; a line without a number after the first colon
+// still names the file.
+uint32_t GccFileLineColumn(char* text, const Location& out) {
+  char* colon = std::strchr(text, ':');
+  if (!colon) return 0;
+  const int32_t used = ReadNumber(colon + 1, out.line);
+  *colon = '\0';
+  out.SetFile(text);
+  char* after = colon + 1 + used;  // the colon itself, now cut, when there was no number
+  if (*after == ':') {
+    ReadNumber(after + 1, out.column);
+    if (*out.column != 0) --*out.column;
+  }
+  return 1;
+}
+
+uint32_t GccCompiler(char* line, HostProject* project, const Location& out) {
+  if (BeginsNoCase(line, "make: ***", 9)) {
+    out.CopyFile(project->hp_MakefileName.c_str());
+    *out.line = 1;
+    return 1;
+  }
+  if (Contains(line, kProtoIncludeError) && !project->hp_Output.empty()) {
+    std::string row = project->hp_Output.back().Text();
+    if (!row.empty()) {
+      if (BeginsNoCase(row.c_str(), kIncludedFrom, kIncludedFromLength) ||
+          BeginsNoCase(row.c_str(), kAlsoIncludedFrom, kIncludedFromLength)) {
+        row.erase(0, kIncludedFromLength);
+      }
+      return GccFileLineColumn(row.data(), out);
+    }
+  }
+  return GccFileLineColumn(line, out);
+}
+
+uint32_t GccFile(char* line, const Location& out) {
+  if (!BeginsNoCase(line, kFilePrefix, kFilePrefixLength)) return 0;
+  const char* word = std::strstr(line, "line");
+  if (!word) return 0;
+  // The number follows "line" and one separator; a line ending there has none.
+  if (std::strlen(word) >= 5) ReadNumber(word + 5, out.line);
+  char* open = std::strchr(line, '\'');
+  char* close = open ? std::strchr(open + 1, '\'') : nullptr;
+  if (!close) return 0;
+  *close = '\0';
+  out.CopyFile(open + 1);
+  return 1;
+}
+
+// vbcc: warning 65 in line 5 of "x.c": var <y> was never used
+uint32_t VbccCompiler(char* line, const Location& out) {
+  char* at = std::strstr(line, "in line ");
+  if (!at) return 0;
+  ReadNumber(at + 8, out.line);
+  char* open = std::strchr(line, '"');
+  if (!open) return 0;
+  if (char* close = std::strchr(open + 1, '"')) *close = '\0';
+  out.SetFile(open + 1);
+  return 1;
+}
+
+}  // namespace
+
+uint32_t ParseMessageLocation(PluginInterface* self, HostApp* /*app*/, HostProject* project,
+                              char* line, uint32_t type, char* fileOut, uint32_t fileOutSize,
+                              int32_t* lineOut, int32_t* columnOut) {
+  int32_t lineIgnored = 0;
+  int32_t columnIgnored = 0;
+  const Location out{self, fileOut, fileOutSize, lineOut ? lineOut : &lineIgnored,
+                     columnOut ? columnOut : &columnIgnored};
+  *out.line = 0;
+  *out.column = 0;
+  if (fileOut && fileOutSize > 0) fileOut[0] = '\0';
+  const std::optional<int32_t> kind = CompilerKindOf(project);
+  if (!kind || !line) return 0;
+  if (*kind == CT_GCC) {
+    switch (type) {
+      case MT_LINKER:
+        return GccLinker(line, out);
+      case MT_COMPILER:
+        return GccCompiler(line, project, out);
+      case MT_FILE:
+        return GccFile(line, out);
+      default:
+        return 0;
+    }
+  }
+  if (*kind == CT_VBCC && type == MT_COMPILER) return VbccCompiler(line, out);
+  return 0;
+}
+
+}  // namespace vendral

@@ -1,0 +1,19 @@
+// The file, line and column a build output line points at (slot 7).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/plugin_interface.h"
+
+namespace vendral {
+
+// By the compiler kind of the given project and the message type of the
+// line (GetMessageType). 1 when the line had the form of a location, even
+// one without a line number (then *lineOut is 0 and the caller looks at
+// earlier lines); 0 otherwise. The file is in AmigaDOS form, the line
+// counts from 1, the column from 0. line is cut up: pass a copy.
+uint32_t ParseMessageLocation(PluginInterface* self, HostApp* app, HostProject* project, char* line,
+                              uint32_t type, char* fileOut, uint32_t fileOutSize, int32_t* lineOut,
+                              int32_t* columnOut);
+
+}  // namespace vendral

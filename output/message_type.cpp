@@ -1,0 +1,24 @@
+#include "output/message_type.h"
+
+#include "main/PluginData/PluginData.h"
+#include "output/output_text.h"
+
+namespace vendral {
+
+uint32_t GetMessageType(PluginInterface* /*self*/, HostApp* app, const char* line) {
+  if (!line || Contains(line, "cannot open")) return MT_NONE;
+  const std::optional<int32_t> kind = CompilerKindOf(app ? app->ha_CurrentProject : nullptr);
+  if (!kind) return MT_NONE;
+  if (*kind == CT_GCC) {
+    if (Contains(line, ":")) return Contains(line, "text+0x") ? MT_LINKER : MT_COMPILER;
+    if (BeginsNoCase(line, kFilePrefix, kFilePrefixLength)) return MT_FILE;
+    return IsBlank(line[0]) ? MT_COMPILER : MT_NONE;
+  }
+  if (*kind == CT_VBCC) {
+    // '>' starts vbcc's echo of the source line.
+    return line[0] == '>' ? MT_NONE : MT_COMPILER;
+  }
+  return MT_NONE;
+}
+
+}  // namespace vendral

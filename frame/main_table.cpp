@@ -46,6 +46,8 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillProjectDataSlots(iface);
   FillOutputSlots(iface);
   FillQuickLinkSlots(iface);
+  FillBuildSlots(iface);
+  FillMakefileSlots(iface);
 }
 
 }  // namespace vendral

@@ -30,12 +30,12 @@ struct PluginInterface {
 
   /* 0 */ uint32_t (*GetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                      const TagItem* tags);
-  /* 1 */ SlotMethod WriteMakefile;
+  /* 1 */ uint32_t (*WriteMakefile)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 2 */ char* (*ToUnixPath)(PluginInterface* self, const char* path, char* out, uint32_t outSize);
   /* 3 */ const char* (*ToAmigaPath)(PluginInterface* self, const char* path, char* out,
                                      uint32_t outSize);
   /* 4 */ SlotMethod OpenProjectSettings;
-  /* 5 */ SlotMethod GetBuildOptions;
+  /* 5 */ int32_t (*GetBuildOptions)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 6 */ uint32_t (*GetMessageType)(PluginInterface* self, HostApp* app, const char* line);
   /* 7 */ uint32_t (*ParseMessageLocation)(PluginInterface* self, HostApp* app,
                                            HostProject* project, char* line, uint32_t type,
@@ -49,7 +49,8 @@ struct PluginInterface {
                              HostFile* file, uint16_t noRefresh);
   /* 13 */ const char* (*QuickLinkHint)(HintHook* hook, QuickLinkPanel* list,
                                         QuickLinkNode* node);
-  /* 14 */ SlotMethod StartBuild;
+  /* 14 */ void (*StartBuild)(PluginInterface* self, HostApp* app, HostProject* project,
+                             const char* options);
   /* 15 */ PluginData* (*AllocPluginData)(PluginInterface* self, HostApp* app);
   /* 16 */ void (*FreePluginData)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 17 */ void (*WritePluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,

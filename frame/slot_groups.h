@@ -8,5 +8,7 @@ namespace vendral {
 void FillProjectDataSlots(PluginInterface* iface);  // main/PluginData, targets
 void FillOutputSlots(PluginInterface* iface);       // output
 void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
+void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
+void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
 
 }  // namespace vendral

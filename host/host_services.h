@@ -3,9 +3,11 @@
 #pragma once
 
 #include "host/exec.h"
+#include "host/services/build_services.h"
 #include "host/services/dictionary_services.h"
 #include "host/services/file_services.h"
 #include "host/services/list_services.h"
+#include "host/services/makefile_services.h"
 #include "host/services/output_services.h"
 #include "host/services/project_services.h"
 #include "host/services/quicklink_services.h"
@@ -13,6 +15,8 @@
 #include "host/services/window_services.h"
 
 class HostServices : public Interface,
+                     public BuildServices,
+                     public MakefileServices,
                      public ProjectServices,
                      public WindowServices,
                      public FileServices,

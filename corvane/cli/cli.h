@@ -47,8 +47,15 @@ int Main(int argc, char** argv);
 
 // Commands.
 int RunAttrs(Context& context);
+int RunQuickLink(Context& context);
+int RunPath(Context& context);
+int RunClassify(Context& context);
 int RunNew(Context& context);
 int RunShow(Context& context);
 int RunSet(Context& context);
+int RunMakefile(Context& context);
+int RunOptions(Context& context);
+int RunRule(Context& context);
+int RunBuild(Context& context);
 
 }  // namespace corvane::cli

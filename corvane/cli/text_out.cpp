@@ -6,7 +6,38 @@
 
 namespace corvane::cli {
 
+namespace {
+
+// Tools on this machine write UTF-8 (gcc's quotes); such text is shown as
+// it came instead of being taken for Latin-1.
+bool IsUtf8(const std::string& text) {
+  bool wide = false;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+    } else if (c >= 0x80) {
+      return false;
+    }
+    if (i + extra >= text.size() && extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    wide |= extra > 0;
+    i += extra + 1;
+  }
+  return wide;
+}
+
+}  // namespace
+
 std::string Latin1ToUtf8(const std::string& text) {
+  if (IsUtf8(text)) return text;
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {

@@ -2,9 +2,15 @@
 // acting on the host's records and on UI state kept as plain data.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "corvane/host/requesters.h"
@@ -23,6 +29,50 @@ struct Window {
 };
 
 namespace corvane {
+
+// The IDE's state around builds, kept as plain data.
+struct BuildUI {
+  int32_t buildState = 0;
+  int32_t projectState = 0;
+  int32_t buildsFinished = 0;
+  int32_t outputShown = 0;
+  int32_t selectedRow = -1;
+  bool runEnabled = false;
+  bool debugEnabled = false;
+  bool scriptOpened = false;
+  int32_t tabPen = -1;
+  std::vector<std::string> notifications;  // "screen|text|command"
+  std::vector<std::string> soundsPlayed;
+  int32_t rebootsRequested = 0;
+};
+
+// --- makefile (host_makefile.cpp) ---
+// A build-options prompt as it was shown, with its answer.
+struct PromptShown {
+  std::string projectTitle;
+  std::string title;
+  std::string body;
+  std::string buttons;
+  std::string screen;
+  std::vector<std::string> choices;
+  std::string text;  // the text as it was offered
+  int32_t answer = 0;
+};
+
+// A scripted answer to the prompt: the button, and the choice picked or the
+// text typed. A choice that is not offered cancels the prompt.
+struct PromptAnswer {
+  int32_t button = 1;
+  std::optional<std::string> choice;
+  std::optional<std::string> text;
+};
+
+// The Makefile's document and the prompt, kept as plain data.
+struct MakefileUI {
+  std::vector<PromptShown> prompts;
+  std::vector<std::string> documentEvents;  // "release|reload|refresh PATH"
+  int32_t guiLocks = 0;
+};
 
 class HostLibrary : public HostServices {
  public:
@@ -98,6 +148,63 @@ class HostLibrary : public HostServices {
   // --- output (host_output.cpp) ---
   bool IsLinkerError(const char* line) override;
 
+  // --- build (host_build.cpp) ---
+  ListNode* AddOutputLine(HostApp* app, HostProject* project, InfoNode* info, const char* text,
+                          int32_t pen) override;
+  HostFile* FindProjectFile(HostApp* app, HostProject* project, const char* path) override;
+  void SetGUIEnabled(HostApp* app, int32_t enabled) override;
+  std::string GetTempFileName() override;
+  int32_t RunCommand(HostApp* app, const char* dir, const char* command, int32_t flags) override;
+  InfoNode* AddBuildMessage(HostApp* app, HostProject* project, HostFile* file, int32_t severity,
+                            int32_t line, int32_t column, const char* text) override;
+  bool OpenBuildStream(DosFile** readEnd, DosFile** writeEnd, char* name, size_t nameSize) override;
+  void SetBuildState(HostApp* app, HostProject* project, int32_t state) override;
+  void SetProjectState(HostApp* app, HostProject* project, int32_t state) override;
+  void BuildFinished(HostApp* app, HostProject* project) override;
+  bool MakeAbsolutePath(HostApp* app, std::string& path, size_t size) override;
+  std::string GetTargetName(HostProject* project) override;
+  void SetCommandEnabled(HostApp* app, int32_t command, int32_t enabled) override;
+  void ShowBuildOutput(HostApp* app, int32_t show) override;
+  void SelectOutputRow(HostApp* app, int32_t row) override;
+  void SetTabPen(HostApp* app, HostProject* project, int32_t pen) override;
+  void OpenBuildScript(HostApp* app, HostProject* project, int32_t activate, int32_t load) override;
+  void RefreshProjectView(HostApp* app, HostProject* project, int32_t what,
+                          int32_t redraw) override;
+  void RefreshProjectTab(HostApp* app, HostProject* project, int32_t redraw) override;
+  bool IsIDEActive(HostApp* app) override;
+  std::string GetFrontScreen() override;
+  void RebootAfterBuild(HostApp* app, HostProject* project) override;
+  void PlaySound(HostApp* app, const char* path) override;
+  void Notify(HostApp* app, const char* screen, const char* text, const char* command) override;
+  // What the build did to the IDE, for the command line and tests.
+  BuildUI buildUI();
+  void SetIDEActive(bool active) { ideActive_ = active; }
+  // The task of the build process that last reported its state, once; none
+  // when no build has reported since the last call.
+  DosTask* TakeBuildTask();
+  // Called for every row added to a build output, from the thread adding it.
+  void SetOutputObserver(std::function<void(HostProject*, const ListNode&)> observer);
+  bool guiEnabled() const { return guiEnabled_; }
+
+  // --- makefile (host_makefile.cpp) ---
+  int32_t CountChildNodes(HostApp* app, HostProject* project, ListNode* category) override;
+  void ReleaseDocument(HostApp* app, HostFile* document) override;
+  void ReloadDocument(HostApp* app, HostProject* project, HostFile* document,
+                      int32_t flags) override;
+  void RefreshDocument(HostApp* app, HostProject* project, HostFile* document) override;
+  char* FormatDate(char* buffer, size_t size) override;
+  void LockGUI(HostApp* app) override;
+  void UnlockGUI(HostApp* app) override;
+  int32_t PromptString(HostApp* app, const char* projectTitle, const char* title, const char* body,
+                       const char* buttons, const char* screen, const NodeList* choices,
+                       std::string& text, size_t size) override;
+  int32_t GetGlobalVar(const char* name, std::string& value) override;
+  // The prompt takes a scripted answer first, then asks on the terminal,
+  // else it is cancelled.
+  void QueuePromptAnswer(PromptAnswer answer);
+  void SetPromptTerminal(FILE* in, FILE* out);
+  const MakefileUI& makefileUI() const { return makefileUI_; }
+
   // Where a data file named without a volume is found; empty when nowhere.
   std::string FindDataFile(const std::string& name);
 
@@ -110,7 +217,20 @@ class HostLibrary : public HostServices {
   Requesters requesters_;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
+  std::mutex outputMutex_;
+  std::function<void(HostProject*, const ListNode&)> outputObserver_;
+  bool guiEnabled_ = true;
+  BuildUI buildUI_;
+  std::unordered_set<const InfoNode*> hostMadeInfo_;
+  std::atomic<bool> ideActive_{true};
+  std::thread::id hostThread_ = std::this_thread::get_id();
+  DosTask* buildTask_ = nullptr;
+  std::atomic<uint32_t> tempCounter_{0};
   int32_t editorTabSize_ = 8;
+  MakefileUI makefileUI_;
+  std::deque<PromptAnswer> promptAnswers_;
+  FILE* promptIn_ = nullptr;
+  FILE* promptOut_ = nullptr;
 };
 
 }  // namespace corvane

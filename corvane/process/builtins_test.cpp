@@ -46,7 +46,7 @@ TEST_F(BuiltinsTest, VersionPrintsTheEmbeddedString) {
       "\x7f"
       "ELF\0junk\0$VER: name 1.2 (1.1.2020)\0tail";
   dir_.Write("prog", std::string(content, sizeof content - 1));
-  for (const char* line : {"version TEST:prog", "Version prog FULL"}) {
+  for (const char* line : {"version TEST:prog", "Version prog FULL", "version \"prog\" file full"}) {
     const auto result = RunCaptured(runner_, line);
     EXPECT_EQ(result.rc, 0) << line;
     EXPECT_EQ(result.out, "name 1.2 (1.1.2020)\n") << line;

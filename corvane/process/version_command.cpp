@@ -1,4 +1,4 @@
-// "version FILE [FULL]": the $VER: string embedded in a file.
+// "version NAME [FILE] [FULL]": the $VER: string embedded in a file.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,11 +60,16 @@ std::optional<std::string> FindVersionString(int fd, int& readError) {
 
 }  // namespace
 
-// FULL is accepted; the whole string is printed either way.
+// The switches of AmigaDOS's template (FILE, FULL, ...) are accepted; the
+// whole string is printed either way.
 CommandResult VersionCommand(const Arguments& args, CommandEnv& env) {
   const CommandWord* file = nullptr;
   for (const CommandWord& word : args) {
-    if (IsKeyword(word, "FULL")) continue;
+    bool isSwitch = false;
+    for (const char* keyword : {"FULL", "FILE", "UNLOAD", "INTERNAL", "RES"}) {
+      isSwitch |= IsKeyword(word, keyword);
+    }
+    if (isSwitch) continue;
     if (file) return env.Fail("version", ERROR_TOO_MANY_ARGS, RETURN_ERROR);
     file = &word;
   }

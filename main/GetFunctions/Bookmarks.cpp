@@ -47,7 +47,7 @@ const char* AddBookmark(ScanDocument& doc, const char* cursor, int32_t line) {
 }
 
 void ScanAutodocHeader(ScanDocument& doc, const char* cursor, int32_t line) {
-  if (!StartsWith(cursor, kAutodocHeader) || !doc.data) return;
+  if (!TextStartsWith(cursor, kAutodocHeader) || !doc.data) return;
   const char* chapter = cursor + kAutodocHeader.size();
   const char* chapterEnd = NameEnd(chapter);
   if (chapterEnd == chapter || *chapterEnd != '/') return;

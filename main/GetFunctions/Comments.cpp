@@ -8,8 +8,8 @@ namespace {
 
 // A comment's content is looked at character by character.
 void LookAt(ScanDocument& doc, const char* p, int32_t* line) {
-  if (line && !doc.marker.empty() && StartsWith(p, doc.marker)) AddBookmark(doc, p, *line);
-  if (StartsWith(p, ":ts") && doc.host->ApplyTabSizeComment(doc.app, doc.file, p + 3)) {
+  if (line && !doc.marker.empty() && TextStartsWith(p, doc.marker)) AddBookmark(doc, p, *line);
+  if (TextStartsWith(p, ":ts") && doc.host->ApplyTabSizeComment(doc.app, doc.file, p + 3)) {
     doc.host->SetEditorTabSize(doc.app, doc.file->hf_TabSize);
   }
 }

@@ -16,8 +16,7 @@ namespace vendral {
 // document, so that bookmarks and tab-size marks in them take effect.
 // Answers where it stopped: at the closing brace or the end of the text, at
 // the start of a member it could not read; none for none.
-char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
-                   bool keepComments);
+char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line, bool keepComments);
 
 // A new member list read from the body between the braces at open and
 // close (a copy of it: the document's text stays as it is); line is the

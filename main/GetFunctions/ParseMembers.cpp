@@ -115,7 +115,7 @@ char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
       continue;
     }
     bool stop = false;
-    if (StartsWithNoCase(pos, "union")) {
+    if (TextStartsWithNoCase(pos, "union")) {
       char* q = pos;
       while (*q && *q != '{' && *q != ';') ++q;
       if (*q == '{') {
@@ -124,7 +124,7 @@ char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
         if (stop) return pos;
         continue;
       }
-    } else if (StartsWithNoCase(pos, "struc")) {
+    } else if (TextStartsWithNoCase(pos, "struc")) {
       if (char* brace = UnnamedStructureBrace(pos)) {
         CountNewlines(pos, brace, line);
         pos = ParseNested(doc, pos, brace, FDK_STRUCTURE, list, line, keepComments, stop);

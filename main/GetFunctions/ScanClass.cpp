@@ -18,7 +18,7 @@ constexpr int32_t kNameSize = 512;
 void ScanClass(ScanDocument& doc, const char* cursor, int32_t line) {
   HostServices* host = doc.host;
   const char* p = cursor + 5;
-  if (!IsBlank(*p)) return;
+  if (!IsScanWhite(*p)) return;
   int32_t braceLine = line;
   p = host->SkipWhite(p, &braceLine);
   std::string name;

@@ -53,7 +53,7 @@ const char* CollectValue(ScanDocument& doc, const char* keyword, const char* p, 
     }
     if (c == ' ' || c == '\t') {
       if (!value.empty() && value.back() != ' ') add(' ');
-      for (; IsBlank(*p); ++p) {
+      for (; IsScanWhite(*p); ++p) {
         if (*p != '\n') continue;
         if (!inString && !Continues(keyword, p)) return p;
         ++line;
@@ -71,7 +71,7 @@ const char* CollectValue(ScanDocument& doc, const char* keyword, const char* p, 
 
 const char* ScanDefine(ScanDocument& doc, const char* cursor, int32_t& line) {
   const char* p = cursor + 7;
-  if (!IsBlank(*p)) return p;
+  if (!IsScanWhite(*p)) return p;
   int32_t defineLine = line;
   const char* name = doc.host->SkipWhite(p, &line);
   // Blanks end the name except inside a parameter list.

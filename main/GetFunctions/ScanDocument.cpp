@@ -17,8 +17,8 @@ const TextIndex& ScanDocument::Index() {
   return *index_;
 }
 
-void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app,
-                      HostProject* project, HostFile* file) {
+void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app, HostProject* project,
+                      HostFile* file) {
   doc.self = self;
   doc.base = BaseOf(self);
   doc.host = doc.base->lb_IHost;
@@ -27,20 +27,20 @@ void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app,
   doc.file = file;
   doc.data = file ? file->hf_FileData : nullptr;
   doc.settings = file && file->hf_PluginData ? file->hf_PluginData
-                                              : (project ? project->hp_PluginData : nullptr);
+                                             : (project ? project->hp_PluginData : nullptr);
   doc.text = file ? file->hf_Text.c_str() : "";
   doc.end = doc.text + std::strlen(doc.text);
   doc.marker = doc.settings ? doc.settings->pd_BookmarkId : "";
 }
 
-bool StartsWith(const char* pos, std::string_view word) {
+bool TextStartsWith(const char* pos, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
     if (pos[i] != word[i]) return false;
   }
   return true;
 }
 
-bool StartsWithNoCase(const char* pos, std::string_view word) {
+bool TextStartsWithNoCase(const char* pos, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
     if (LowerAscii(pos[i]) != LowerAscii(word[i])) return false;
   }

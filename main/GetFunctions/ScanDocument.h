@@ -38,22 +38,22 @@ struct ScanDocument {
 };
 
 // Sets doc up for file; the text is the file's up to its first NUL.
-void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app,
-                      HostProject* project, HostFile* file);
+void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app, HostProject* project,
+                      HostFile* file);
 
 // Blank, tab or newline: the scanner's own idea of white space.
-inline bool IsBlank(char c) {
+inline bool IsScanWhite(char c) {
   return c == ' ' || c == '\t' || c == '\n';
 }
 
 // True at the start of the text or after a blank, tab or newline.
-inline bool FollowsBlank(const ScanDocument& doc, const char* pos) {
-  return pos == doc.text || IsBlank(pos[-1]);
+inline bool FollowsScanWhite(const ScanDocument& doc, const char* pos) {
+  return pos == doc.text || IsScanWhite(pos[-1]);
 }
 
 // Whether text at pos begins with word (case counts).
-bool StartsWith(const char* pos, std::string_view word);
+bool TextStartsWith(const char* pos, std::string_view word);
 // The same with case ignored (ASCII letters).
-bool StartsWithNoCase(const char* pos, std::string_view word);
+bool TextStartsWithNoCase(const char* pos, std::string_view word);
 
 }  // namespace vendral

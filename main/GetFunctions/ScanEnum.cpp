@@ -95,7 +95,7 @@ const char* NextConstant(ScanDocument& doc, const char* p, int32_t& line) {
 const char* ScanEnum(ScanDocument& doc, const char* cursor, int32_t& line) {
   HostServices* host = doc.host;
   const char* afterKeyword = cursor + 4;
-  if (!IsBlank(*afterKeyword)) return afterKeyword;
+  if (!IsScanWhite(*afterKeyword)) return afterKeyword;
   int32_t current = line;
 
   // Up to the body: at most one word, the tag. Comments before it are

@@ -138,8 +138,7 @@ std::string TextFrom(const ScanDocument& doc, const char* start, size_t max) {
   return std::string(start, std::min(max, static_cast<size_t>(doc.end - start)));
 }
 
-void AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& head,
-              bool isConst) {
+void AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& head, bool isConst) {
   HostServices* host = doc.host;
   const TextIndex& index = doc.Index();
 
@@ -155,8 +154,7 @@ void AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& he
 
   const char* closing = index.Partner(brace);
   int64_t endLine = closing ? 1 + index.NewlinesBefore(closing) : 0;
-  int64_t nameLine =
-      line - (index.NewlinesBefore(brace) - index.NewlinesBefore(head.nameStart));
+  int64_t nameLine = line - (index.NewlinesBefore(brace) - index.NewlinesBefore(head.nameStart));
 
   Function* record = NewFunction(doc.file, FK_FUNCTION);
   if (!record) return;
@@ -171,7 +169,7 @@ void AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& he
   }
   int64_t cursor = doc.file->hf_CursorLine;
   if (nameLine <= cursor && endLine >= cursor) record->func_Flags |= FNF_CURRENT;
-  if (StartsWithNoCase(declaration, "static")) record->func_Flags |= FNF_STATIC;
+  if (TextStartsWithNoCase(declaration, "static")) record->func_Flags |= FNF_STATIC;
   if (head.qualified && isConst) record->func_Flags |= FNF_CONST;
   doc.file->hf_Functions.push_back(record);
 }
@@ -190,7 +188,7 @@ void ScanFunction(ScanDocument& doc, const char* brace, int32_t line) {
     // list; the comment's lines do not move the name's line.
     const char* p = host->SkipWhite(close + 1, nullptr);
     p = host->SkipWhite(SkipComment(doc, p, nullptr, false), nullptr);
-    if (StartsWithNoCase(p, "const")) {
+    if (TextStartsWithNoCase(p, "const")) {
       isConst = true;
       p = host->SkipWhite(p + 5, nullptr);
     }

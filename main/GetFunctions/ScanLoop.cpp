@@ -50,9 +50,9 @@ void StepCode(ScanDocument& doc, Cursor& at, bool functions) {
       return;
     }
     case '#':
-      if (StartsWith(p, "#define")) {
+      if (TextStartsWith(p, "#define")) {
         at.p = ScanDefine(doc, p, at.line);
-      } else if (StartsWith(p, "#include ")) {
+      } else if (TextStartsWith(p, "#include ")) {
         while (*p && *p != '\n') ++p;  // no continuation lines here
         at.p = p;
       } else {
@@ -77,21 +77,22 @@ void StepCode(ScanDocument& doc, Cursor& at, bool functions) {
     default:
       break;
   }
-  bool white = FollowsBlank(doc, p);
-  if (StartsWith(p, "enum")) {
+  bool white = FollowsScanWhite(doc, p);
+
+  if (TextStartsWith(p, "enum")) {
     at.p = white ? ScanEnum(doc, p, at.line) : p + 1;
-  } else if (white && StartsWith(p, "class")) {
+  } else if (white && TextStartsWith(p, "class")) {
     ScanClass(doc, p, at.line);
     at.p = p + 5;
-  } else if (white && StartsWith(p, "typedef")) {
+  } else if (white && TextStartsWith(p, "typedef")) {
     at.p = ScanTypedef(doc, p, at.line);
-  } else if (white && StartsWith(p, "struct")) {
+  } else if (white && TextStartsWith(p, "struct")) {
     ScanStructure(doc, p, at.line);
     at.p = p + 6;
-  } else if (white && StartsWith(p, "union")) {
+  } else if (white && TextStartsWith(p, "union")) {
     ScanUnion(doc, p, at.line);
     at.p = p + 5;
-  } else if (white && StartsWith(p, "switch")) {
+  } else if (white && TextStartsWith(p, "switch")) {
     // The body is scanned again, so nested switches are found.
     ScanSwitch(doc, p, at.line);
     at.p = p + 6;
@@ -113,7 +114,7 @@ bool ScanText(ScanDocument& doc, bool cLike) {
     if (*at.p == '\n') {
       ++at.line;
       ++at.p;
-    } else if (!doc.marker.empty() && StartsWith(at.p, doc.marker)) {
+    } else if (!doc.marker.empty() && TextStartsWith(at.p, doc.marker)) {
       at.p = AddBookmark(doc, at.p, at.line);
     } else if (cLike) {
       StepCode(doc, at, functions);

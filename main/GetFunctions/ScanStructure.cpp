@@ -19,12 +19,12 @@ constexpr size_t kTagMax = 255;
 void ScanStructure(ScanDocument& doc, const char* cursor, int32_t line) {
   HostServices* host = doc.host;
   const char* p = cursor + 6;
-  if (!IsBlank(*p)) return;
+  if (!IsScanWhite(*p)) return;
   int32_t braceLine = line;
   p = host->SkipWhite(p, &braceLine);
   if (!*p) return;
   const char* tagEnd = p;
-  while (*tagEnd && *tagEnd != '/' && !IsBlank(*tagEnd)) ++tagEnd;
+  while (*tagEnd && *tagEnd != '/' && !IsScanWhite(*tagEnd)) ++tagEnd;
   std::string_view tag(p, static_cast<size_t>(tagEnd - p));
   p = tagEnd;
   if (*p == '\n') {

@@ -35,13 +35,13 @@ void ScanLabels(ScanDocument& doc, const char* p, int32_t line) {
     } else if (*p == '}') {
       ++p;
       if (--depth == 0) return;
-    } else if (depth == 1 && StartsWith(p, "case ")) {
+    } else if (depth == 1 && TextStartsWith(p, "case ")) {
       std::string label(p + 5, std::min(kCopyMax, static_cast<size_t>(doc.end - (p + 5))));
       label = label.substr(0, label.find('\n'));
       label = label.substr(0, label.find(':'));
       AddEntry(doc, FK_CASE, std::move(label), line);
       p += 5;
-    } else if (depth == 1 && StartsWith(p, "default")) {
+    } else if (depth == 1 && TextStartsWith(p, "default")) {
       p += 7;
       if (*doc.host->SkipWhite(p, nullptr) == ':') AddEntry(doc, FK_CASE, "default", line);
     } else {

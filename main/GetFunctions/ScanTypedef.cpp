@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kBaseTypeMax = 127;
 
 bool EqualsNoCase(const std::string& word, std::string_view keyword) {
-  return word.size() == keyword.size() && StartsWithNoCase(word.c_str(), keyword);
+  return word.size() == keyword.size() && TextStartsWithNoCase(word.c_str(), keyword);
 }
 
 // What a type definition collects.
@@ -66,7 +66,7 @@ bool NameLoop(ScanDocument& doc, const char* p, int32_t line, TypeDefinition& ty
     p = host->SkipWhite(p + word.size(), &line);
     if (*p == '[') {
       const char* q = p + 1;
-      while (*q && *q != ']' && !IsBlank(*q)) ++q;
+      while (*q && *q != ']' && !IsScanWhite(*q)) ++q;
       if (*q == ']') p = q + 1;
     }
     return *p == ';';

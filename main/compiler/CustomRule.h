@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "frame/plugin_interface.h"
 #include "host/records.h"
 
 // cr_When
@@ -31,5 +32,13 @@ void FreeCustomRuleContents(HostApp* app, CustomRule* rule);
 void FreeCustomRuleList(std::list<CustomRule*>* list);
 // A working copy for the rules editor; none when out of memory.
 CustomRule* CopyCustomRule(const CustomRule* rule);
+
+// The AmigaDOS script that runs the rule's commands one by one, each echoed
+// first, going on after failures and explaining a warning or worse. Empty
+// for a rule without commands.
+std::string CustomRuleScript(const CustomRule& rule);
+// Runs the rule's commands as a script in the directory of the project in
+// front, with the IDE's windows locked until it ends.
+void RunCustomRule(PluginInterface* self, HostApp* app, CustomRule* rule);
 
 }  // namespace vendral

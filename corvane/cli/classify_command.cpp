@@ -1,0 +1,304 @@
+// corvane classify: a build log shown line by line as the build output
+// window shows it, with each line's pen, message type, location and help.
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "corvane/cli/cli.h"
+#include "corvane/cli/project_args.h"
+#include "corvane/cli/text_out.h"
+#include "corvane/xml/latin1.h"
+#include "main/PluginData/PluginData.h"
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr uint32_t kPathSize = 2048;
+constexpr size_t kLineSize = 2048;  // the build's line buffer
+constexpr const char* kErrorHelpFile = "Vendral_Errors.lex";
+
+struct Options {
+  std::string projectFile;
+  std::string compiler;
+  std::string logFile;  // empty: standard input
+  bool json = false;
+};
+
+// What the build makes of one output line.
+struct Row {
+  std::string text;
+  int32_t pen = 0;
+  uint32_t type = 0;
+  bool located = false;
+  std::string file;
+  int32_t line = 0;
+  int32_t column = 0;
+  const char* help = nullptr;
+};
+
+// Runs lines through the plug-in as the build process does and adds them
+// to the project's build output list, so that a line may take its place
+// from the lines before it.
+class BuildOutput {
+ public:
+  BuildOutput(Host& host, HostProject& project, const ErrorHelpList& help)
+      : main_(host.main()), app_(&host.app()), project_(project), help_(help) {}
+
+  const Row& Add(const std::string& text) {
+    Row row;
+    row.text = text;
+    row.pen = main_->ClassifyOutputLine(main_, app_, text.c_str());
+    row.type = main_->GetMessageType(main_, app_, text.c_str());
+    if (row.pen != app_->ha_NormalPen && row.type != 0) {
+      const PluginData* data = project_.hp_PluginData;
+      if (data && data->pd_ReportErrors) {
+        row.help = main_->FindErrorHelp(main_, text.c_str(), &project_, &help_);
+      }
+      Locate(row);
+    }
+    AddToOutputList(row);
+    rows_.push_back(row);
+    return rows_.back();
+  }
+
+ private:
+  bool Parse(const std::string& text, uint32_t type, Row& row) {
+    std::string copy = text;
+    char file[kPathSize] = "";
+    main_->ParseMessageLocation(main_, app_, &project_, copy.data(), type, file, sizeof file,
+                                &row.line, &row.column);
+    row.file = file;
+    return row.line != 0;
+  }
+
+  // A message without a line number takes the place of the nearest earlier
+  // row that has one. (The stand-in resolves no file entries here, so a
+  // located row stands for a row with a file entry.)
+  void Locate(Row& row) {
+    if (!Parse(row.text, row.type, row)) {
+      for (auto earlier = rows_.rbegin(); earlier != rows_.rend(); ++earlier) {
+        if (earlier->located) {
+          row.file = earlier->file;
+          row.line = earlier->line;
+          row.column = earlier->column;
+          break;
+        }
+        if (Parse(earlier->text, row.type, row)) break;
+      }
+    }
+    row.located = row.line != 0 && !row.file.empty();
+  }
+
+  void AddToOutputList(const Row& row) {
+    ListNode node;
+    node.ln_Columns = {row.text};
+    node.ln_Pen = row.pen;
+    if (row.located) {
+      int32_t severity = static_cast<int32_t>(row.type);
+      if (row.pen == app_->ha_WarningPen) severity = 0;
+      if (row.pen == app_->ha_ErrorPen) severity = 1;
+      project_.hp_OutputInfo.push_back({nullptr, severity, row.line, row.column, row.text});
+      node.ln_UserData = reinterpret_cast<uintptr_t>(&project_.hp_OutputInfo.back());
+    }
+    project_.hp_Output.push_back(std::move(node));
+  }
+
+  PluginInterface* main_;
+  HostApp* app_;
+  HostProject& project_;
+  const ErrorHelpList& help_;
+  std::vector<Row> rows_;
+};
+
+// The next line as the build reads it: through the newline, or the
+// buffer's worth of a longer one, whose rest comes as the next line.
+bool ReadBuildLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c; line.size() + 1 < kLineSize && (c = in.get()) != EOF;) {
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+// The host's texts are Latin-1; a log from a UTF-8 locale is turned into
+// it, GCC's typographic quotes into plain ones.
+std::string ToLatin1(std::string text) {
+  const std::pair<const char*, const char*> quotes[] = {
+      {"\xE2\x80\x98", "'"}, {"\xE2\x80\x99", "'"}, {"\xE2\x80\x9C", "\""}, {"\xE2\x80\x9D", "\""}};
+  for (const auto& [from, to] : quotes) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+      text.replace(at, 3, to);
+    }
+  }
+  xml::Utf8ToLatin1(text);
+  return text;
+}
+
+const char* PenName(const HostApp& app, int32_t pen) {
+  if (pen == app.ha_NormalPen) return "normal";
+  if (pen == app.ha_WarningPen) return "warning";
+  if (pen == app.ha_ErrorPen) return "error";
+  return "other";
+}
+
+std::string JsonRow(const HostApp& app, const Row& row) {
+  std::string json = "{\"text\": " + JsonString(row.text) + ", \"pen\": \"" +
+                     PenName(app, row.pen) + "\", \"pen_number\": " + std::to_string(row.pen) +
+                     ", \"type\": " + std::to_string(row.type);
+  if (row.located) {
+    json += ", \"file\": " + JsonString(row.file) + ", \"line\": " + std::to_string(row.line) +
+            ", \"column\": " + std::to_string(row.column);
+  }
+  if (row.help) json += ", \"help\": " + JsonString(row.help);
+  return json + "}";
+}
+
+// Words of text on lines of at most width characters after indent.
+std::vector<std::string> Wrap(const std::string& text, size_t width) {
+  std::vector<std::string> lines(1);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    start = end + 1;
+  }
+  return lines;
+}
+
+void PrintRow(FILE* out, const Style& style, const HostApp& app, const Row& row) {
+  Colour colour = Colour::kCyan;
+  char mark = '?';
+  if (row.pen == app.ha_NormalPen) {
+    colour = Colour::kNone;
+    mark = ' ';
+  } else if (row.pen == app.ha_WarningPen) {
+    colour = Colour::kYellow;
+    mark = 'W';
+  } else if (row.pen == app.ha_ErrorPen) {
+    colour = Colour::kRed;
+    mark = 'E';
+  }
+  std::fprintf(out, "%c %u %s\n", mark, row.type, style.Paint(Visible(row.text), colour).c_str());
+  if (row.located) {
+    const std::string place = "at " + Visible(row.file) + " line " + std::to_string(row.line) +
+                              ", column " + std::to_string(row.column);
+    std::fprintf(out, "      %s\n", style.Paint(place, Colour::kDim).c_str());
+  }
+  if (row.help) {
+    const char* prefix = "help: ";
+    for (const std::string& line : Wrap(row.help, 66)) {
+      std::fprintf(out, "      %s%s\n", prefix, style.Paint(Visible(line), Colour::kDim).c_str());
+      prefix = "      ";
+    }
+  }
+}
+
+std::optional<Options> ParseOptions(Context& context) {
+  Options options;
+  const std::vector<std::string>& args = context.args;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--project" || arg == "--compiler") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(context.err, "corvane classify: %s needs a value\n", arg.c_str());
+        return std::nullopt;
+      }
+      (arg == "--project" ? options.projectFile : options.compiler) = args[++i];
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      std::fprintf(context.err, "corvane classify: unknown option %s\n", arg.c_str());
+      return std::nullopt;
+    } else if (options.logFile.empty()) {
+      options.logFile = arg == "-" ? "" : arg;
+    } else {
+      std::fprintf(context.err, "corvane classify: one log file at most\n");
+      return std::nullopt;
+    }
+  }
+  if (!options.projectFile.empty() && !options.compiler.empty()) {
+    std::fprintf(context.err, "corvane classify: --project or --compiler, not both\n");
+    return std::nullopt;
+  }
+  if (options.projectFile.empty() && options.compiler.empty()) options.compiler = "gcc";
+  if (!options.compiler.empty() && options.compiler != "gcc" && options.compiler != "vbcc") {
+    std::fprintf(context.err, "corvane classify: unknown compiler \"%s\" (gcc or vbcc)\n",
+                 options.compiler.c_str());
+    return std::nullopt;
+  }
+  return options;
+}
+
+// Shows every line of in through the project, which is the one in front.
+void Classify(Host& host, HostProject& project, std::istream& in, const Options& options,
+              Context& context) {
+  ErrorHelpList help;
+  host.host().LoadLexFile(&help, kErrorHelpFile);
+  BuildOutput output(host, project, help);
+  const HostApp& app = host.app();
+  Style style(context.out, !context.global.noColor);
+  int warnings = 0;
+  int errors = 0;
+  for (std::string line; ReadBuildLine(in, line);) {
+    // The build strips what ends a line: blanks, control characters, the newline.
+    while (!line.empty() && static_cast<unsigned char>(line.back()) < 0x21) line.pop_back();
+    const Row& row = output.Add(ToLatin1(line));
+    if (row.pen == app.ha_WarningPen) ++warnings;
+    if (row.pen == app.ha_ErrorPen) ++errors;
+    if (options.json) {
+      std::fprintf(context.out, "%s\n", JsonRow(app, row).c_str());
+    } else {
+      PrintRow(context.out, style, app, row);
+    }
+  }
+  if (!options.json) std::fprintf(context.out, "%d warnings, %d errors\n", warnings, errors);
+  host.host().FreeLexFile(&help);
+}
+
+}  // namespace
+
+int RunClassify(Context& context) {
+  std::optional<Options> options = ParseOptions(context);
+  if (!options) return kExitUsage;
+  std::ifstream file;
+  if (!options->logFile.empty()) {
+    file.open(options->logFile, std::ios::binary);
+    if (!file) {
+      std::fprintf(context.err, "corvane classify: cannot read %s\n", options->logFile.c_str());
+      return kExitUsage;
+    }
+  }
+  std::istream& in = options->logFile.empty() ? std::cin : file;
+
+  std::unique_ptr<Host> host = StartHost(context);
+  if (!host) return kExitUsage;
+  // The project in front decides the compiler kind and whether help is given.
+  std::unique_ptr<Project> loaded;
+  HostProject bare;
+  PluginData data;
+  HostProject* project = &bare;
+  if (!options->projectFile.empty()) {
+    loaded = OpenProjectArg(*host, context, "classify", options->projectFile);
+    if (!loaded) return kExitUsage;
+    project = &loaded->record();
+  } else {
+    data.pd_CompilerType = options->compiler == "vbcc" ? CT_VBCC : CT_GCC;
+    data.pd_ReportErrors = 1;
+    bare.hp_Name = "log";
+    bare.hp_MakefileName = "Makefile";
+    bare.hp_PluginData = &data;
+  }
+  host->app().ha_CurrentProject = project;
+  Classify(*host, *project, in, *options, context);
+  host->app().ha_CurrentProject = nullptr;
+  return kExitOk;
+}
+
+}  // namespace corvane::cli

@@ -10,10 +10,9 @@ namespace vendral {
 
 namespace {
 
-// The pen of the previous line, shared by every build: concurrent builds
-// interleave their continuation lines. Atomic only so that the sharing is
-// not undefined behaviour; nothing orders the builds.
-std::atomic<int32_t> rememberedPen{0};
+// The pen of the previous line. Each build reads its builder on a thread
+// of its own, so two builds at once do not mix their continuation lines.
+thread_local int32_t rememberedPen = 0;
 
 constexpr const char* kGccErrorWords[] = {"failed",           " error: ",    " Error ",
                                           " Unknown ",        "cannot open", "cannot find ",
@@ -39,7 +38,7 @@ int32_t GccPen(LibraryBase* base, const HostApp* app, const char* line) {
   if (Contains(line, "text+0x")) return app->ha_ErrorPen;
   // A continuation or a note takes the pen of the line before it.
   if (IsBlank(line[0]) || Contains(line, " note: ")) {
-    return rememberedPen.load(std::memory_order_relaxed);
+    return rememberedPen;
   }
   return app->ha_NormalPen;
 }
@@ -68,7 +67,7 @@ int32_t Classify(LibraryBase* base, const HostApp* app, const char* line) {
 
 int32_t ClassifyOutputLine(PluginInterface* self, HostApp* app, const char* line) {
   const int32_t pen = app ? Classify(self ? BaseOf(self) : nullptr, app, line ? line : "") : 0;
-  rememberedPen.store(pen, std::memory_order_relaxed);
+  rememberedPen = pen;
   return pen;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "main/GetFunctions/Field.h"
 #include "main/GetFunctions/ScanDocument.h"
@@ -20,7 +21,9 @@ char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
 
 // A new member list read from the body between the braces at open and
 // close (a copy of it: the document's text stays as it is); line is the
-// line of the opening brace. None when memory is short.
+// line of the opening brace. None when memory is short. The body's comments
+// are passed without the document: the scan goes over every body again and
+// takes their bookmarks and tab-size marks there, once.
 FieldList* MembersOfBody(ScanDocument& doc, const char* open, const char* close, int32_t line);
 
 // A member's text as it is listed: newlines dropped, tabs made blanks, the

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <unordered_set>
 
@@ -37,6 +38,12 @@ std::optional<std::string> IncludedName(const char* line) {
   return std::string(p, end);
 }
 
+std::string Folded(const std::string& text) {
+  std::string folded = text;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 std::string Key(const std::string& a, const std::string& b) {
   std::string key = a;
   key += '\0';
@@ -57,10 +64,14 @@ DosLock* LockNear(const std::string& dir, const std::string& name) {
 }  // namespace
 
 DosLock* LocateDependency(PluginInterface* /*self*/, HostProject* project,
-                          const std::string& includingPath, std::string& name) {
-  if (DosLock* lock = IDOS->Lock(name, SHARED_LOCK)) return lock;
+                          const std::string& includingPath, std::string& name,
+                          const MayExistFn& mayExist) {
+  auto may = [&](const std::string& dir) { return !mayExist || mayExist(dir, name); };
+  if (may("")) {
+    if (DosLock* lock = IDOS->Lock(name, SHARED_LOCK)) return lock;
+  }
   const std::string dir = includingPath.substr(0, IDOS->PathPart(includingPath));
-  if (!dir.empty()) {
+  if (!dir.empty() && may(dir)) {
     if (DosLock* lock = LockNear(dir, name)) {
       std::string joined = dir;
       if (IDOS->AddPart(joined, name, kPathSize)) name = joined;
@@ -70,7 +81,7 @@ DosLock* LocateDependency(PluginInterface* /*self*/, HostProject* project,
   if (!project) return nullptr;
   for (const ListNode& path : project->hp_IncludePaths) {
     std::string joined = path.Text();
-    if (!IDOS->AddPart(joined, name, kPathSize)) continue;
+    if (!may(joined) || !IDOS->AddPart(joined, name, kPathSize)) continue;
     if (DosLock* lock = IDOS->Lock(joined, SHARED_LOCK)) {
       name = joined;
       return lock;
@@ -121,7 +132,10 @@ const DependencyScan::Located& DependencyScan::Locate(const std::string& includi
   if (found != located_.end()) return found->second;
   Located located;
   std::string as = name;
-  if (DosLock* lock = LocateDependency(self_, project_, includingPath, as)) {
+  auto mayExist = [this](const std::string& dir, const std::string& name) {
+    return MayExist(dir, name);
+  };
+  if (DosLock* lock = LocateDependency(self_, project_, includingPath, as, mayExist)) {
     std::string full;
     HostServices* host = BaseOf(self_)->lb_IHost;
     // A match path spelt the same way answers at once; the host decides
@@ -134,6 +148,30 @@ const DependencyScan::Located& DependencyScan::Locate(const std::string& includi
     IDOS->UnLock(lock);
   }
   return located_.emplace(key, std::move(located)).first->second;
+}
+
+// Most names tried are not there: sources in many directories include
+// headers found along an include path. A plain name missing from the
+// directory's listing needs no look-up on disk; names are compared without
+// regard to case, as AmigaDOS compares them.
+bool DependencyScan::MayExist(const std::string& dir, const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/:") != std::string::npos) {
+    return true;
+  }
+  auto found = listings_.find(dir);
+  if (found == listings_.end()) {
+    std::optional<std::unordered_set<std::string>> names;
+    if (DosLock* lock = IDOS->Lock(dir, SHARED_LOCK)) {
+      std::vector<ExamineData> entries;
+      if (IDOS->ExamineDir(lock, entries)) {
+        names.emplace();
+        for (const ExamineData& entry : entries) names->insert(Folded(entry.ed_Name));
+      }
+      IDOS->UnLock(lock);
+    }
+    found = listings_.emplace(dir, std::move(names)).first;
+  }
+  return !found->second || found->second->count(Folded(name)) != 0;
 }
 
 // The walk reads a file while fewer than the maximum depth are open: with

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frame/plugin_interface.h"
@@ -24,12 +26,17 @@ using DependencyList = std::list<DepNode>;
 
 namespace vendral {
 
+// Whether name may be found in dir ("" for the current directory); a
+// look-up is only tried where it may.
+using MayExistFn = std::function<bool(const std::string& dir, const std::string& name)>;
+
 // Locates name, included by the file at includingPath: as it is (from the
 // current directory), next to the including file, then along the project's
 // include paths. A lock on the file, or none; name becomes the name by which
 // it was found.
 DosLock* LocateDependency(PluginInterface* self, HostProject* project,
-                          const std::string& includingPath, std::string& name);
+                          const std::string& includingPath, std::string& name,
+                          const MayExistFn& mayExist = {});
 
 // Removes every entry whose name equals an earlier one (case counts);
 // answers the number left.
@@ -63,6 +70,7 @@ class DependencyScan {
 
   const std::vector<std::string>& IncludedNames(const std::string& path);
   const Located& Locate(const std::string& includingPath, const std::string& name);
+  bool MayExist(const std::string& dir, const std::string& name);
   const std::vector<std::string>& Sequence(const std::string& path, int32_t remaining);
   const std::optional<std::string>& ProjectDirectoryName();
 
@@ -75,6 +83,8 @@ class DependencyScan {
   std::unordered_map<std::string, std::vector<std::string>> included_;
   // By the including file's directory part and the name.
   std::unordered_map<std::string, Located> located_;
+  // The names in a directory, case folded; none when it cannot be listed.
+  std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> listings_;
   // By file and remaining depth: the names the walk below it meets, each once.
   std::unordered_map<std::string, std::vector<std::string>> sequences_;
   bool directoryKnown_ = false;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One command from a fresh clone: install what is missing, build, and run
-# the main job on the bundled example project.
+# the main job, a build of the bundled example project.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,6 +8,12 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
+# The example is built in a copy, so the clone stays as it came.
+rm -rf build/example
+cp -r example/orbit build/example
 echo
-echo "== corvane attrs example/orbit/orbit.qpx (the plug-in describes itself for the example project)"
-build/bin/corvane attrs example/orbit/orbit.qpx
+echo "== corvane build build/example/orbit.qpx"
+build/bin/corvane build build/example/orbit.qpx
+echo
+echo "== the program it built"
+build/example/orbit

@@ -7,21 +7,6 @@ namespace quicklink_test {
 
 namespace {
 
-// Until the host's records can be given back through the plug-in's own
-// slot, the tests free their member data the same way.
-void FreeExtraForTests(PluginInterface* /*self*/, HostApp* /*app*/, Function* record) {
-  vendral::FreeFunctionData(record);
-}
-
-void EnsureFreeFunctionExtra(PluginInterface* main, HostApp* app) {
-  Function probe;
-  probe.func_Members = new FieldList;
-  main->FreeFunctionExtra(main, app, &probe);
-  if (!probe.func_Members) return;
-  delete probe.func_Members;
-  main->FreeFunctionExtra = FreeExtraForTests;
-}
-
 std::string Flags(uint32_t flags) {
   std::string text;
   const std::pair<uint32_t, const char*> names[] = {{FNF_CURRENT, "current"},
@@ -55,7 +40,6 @@ void QuickLinkFixture::SetUp() {
   project_.hp_Plugin = main();
   project_.hp_PluginData = &settings_;
   app()->ha_CurrentProject = &project_;
-  EnsureFreeFunctionExtra(main(), app());
 }
 
 void QuickLinkFixture::TearDown() {

@@ -48,7 +48,12 @@ void VersionLine(BuildRun& run) {
   }
   if (!run.host->FileExists(target.c_str()) || run.warnings != 0 || run.errors != 0) return;
   std::string command = "version " + Quoted(target) + " file full >" + kVersionFile;
-  if (IDOS->SystemCommand(command, RunOptions{}) == 0) {
+  // A program without a version string is no news for the build output.
+  RunOptions options;
+  options.ro_Error = IDOS->Open("NIL:", MODE_NEWFILE);
+  int32_t rc = IDOS->SystemCommand(command, options);
+  if (options.ro_Error) IDOS->Close(options.ro_Error);
+  if (rc == 0) {
     if (DosFile* file = IDOS->Open(kVersionFile, MODE_OLDFILE)) {
       char line[kLineSize];
       if (IDOS->FGets(file, line, sizeof line)) {

@@ -2,6 +2,8 @@
 
 #include "body.h"
 
+static const char version[] __attribute__((used)) = "$VER: orbit 1.0 (16.12.2026)";
+
 static const char *kind_name(enum BodyKind kind)
 {
     switch (kind)

@@ -65,13 +65,16 @@ class Workspace {
   bool Written() const { return fs::file_size(dir_ + "/Makefile") > 0; }
 
   int GccDependencies() const {
-    return std::system(("cd '" + dir_ + "' && gcc -MM -Iinclude " + sourceList_ +
-                        " >gcc-deps.txt 2>&1")
-                           .c_str());
+    return std::system(
+        ("cd '" + dir_ + "' && gcc -MM -Iinclude " + sourceList_ + " >gcc-deps.txt 2>&1").c_str());
   }
 
  private:
-  static std::string Header(int n) { return "h" + std::to_string(n) + ".h"; }
+  static std::string Header(int n) {
+    std::string name = "h";
+    name += std::to_string(n);
+    return name += ".h";
+  }
 
   void WriteFiles() {
     std::mt19937 random(42);

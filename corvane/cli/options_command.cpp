@@ -128,8 +128,7 @@ int RunOptions(Context& context) {
   }
   std::fprintf(context.out, "Build options: %s\n",
                p.hp_BuildOptions.empty() ? "(none)" : Visible(p.hp_BuildOptions).c_str());
-  return SaveProjectArg(*project, context, "options", options->projectFile) ? kExitOk
-                                                                             : kExitFailed;
+  return SaveProjectArg(*project, context, "options", options->projectFile) ? kExitOk : kExitFailed;
 }
 
 }  // namespace corvane::cli

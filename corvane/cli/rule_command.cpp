@@ -52,7 +52,8 @@ void ListRules(Context& context, const PluginData& data) {
   Style style(context.out, !context.global.noColor);
   if (data.pd_CustomRules.empty()) std::fprintf(context.out, "No custom rules.\n");
   for (const CustomRule* rule : data.pd_CustomRules) {
-    std::fprintf(context.out, "%s  %s%s\n", style.Paint(Visible(rule->cr_Name), Colour::kBold).c_str(),
+    std::fprintf(context.out, "%s  %s%s\n",
+                 style.Paint(Visible(rule->cr_Name), Colour::kBold).c_str(),
                  WhenText(rule->cr_When), rule->cr_Phony ? ", phony" : "");
     for (const ListNode& dependency : rule->cr_Dependencies) {
       std::fprintf(context.out, "  dependency  %s\n", Visible(dependency.Text()).c_str());
@@ -78,8 +79,9 @@ int RunRule(Context& context) {
   const bool list = args.size() == 2 && args[0] == "list";
   const bool run = args.size() == 3 && args[0] == "run";
   if (!list && !run) {
-    std::fprintf(context.err,
-                 "usage: corvane rule list PROJECT.qpx\n       corvane rule run PROJECT.qpx NAME\n");
+    std::fprintf(
+        context.err,
+        "usage: corvane rule list PROJECT.qpx\n       corvane rule run PROJECT.qpx NAME\n");
     return kExitUsage;
   }
   std::unique_ptr<Host> host = StartBuiltInHost(context);

@@ -135,9 +135,10 @@ bool HostLibrary::OpenBuildStream(DosFile** readEnd, DosFile** writeEnd, char* n
 }
 
 void HostLibrary::SetBuildState(HostApp* /*app*/, HostProject* /*project*/, int32_t state) {
-  // A build process reports from its own thread: that is how the host
-  // learns which task to wait for.
-  DosTask* task = std::this_thread::get_id() != hostThread_ ? dos_->FindTask("") : nullptr;
+  // A build process reports its start from its own thread: that is how the
+  // host learns which task to wait for.
+  DosTask* task =
+      state == 1 && std::this_thread::get_id() != hostThread_ ? dos_->FindTask("") : nullptr;
   std::lock_guard lock(outputMutex_);
   buildUI_.buildState = state;
   if (task) buildTask_ = task;

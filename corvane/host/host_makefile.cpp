@@ -151,7 +151,8 @@ int32_t HostLibrary::PromptString(HostApp* /*app*/, const char* projectTitle, co
     answer = scripted.button;
     if (scripted.choice) {
       bool offered = false;
-      for (const std::string& choice : shown.choices) offered = offered || choice == *scripted.choice;
+      for (const std::string& choice : shown.choices)
+        offered = offered || choice == *scripted.choice;
       if (offered) {
         edited = *scripted.choice;
       } else {

@@ -21,8 +21,9 @@ class ExpandVariablesTest : public testsupport::PluginFixture {
 };
 
 TEST_F(ExpandVariablesTest, ReferencesAndTheirDefinitions) {
-  variables_ = {{"A", "1"},       {"B", "$(A)2"},    {"VOL", "Work:$(SUB)"}, {"SUB", "bin"},
-                {"SELF", "$(SELF)x"}, {"TWICE", "$(TWICE)$(TWICE)"}, {"a", "lower"}};
+  variables_ = {{"A", "1"},     {"B", "$(A)2"},       {"VOL", "Work:$(SUB)"},
+                {"SUB", "bin"}, {"SELF", "$(SELF)x"}, {"TWICE", "$(TWICE)$(TWICE)"},
+                {"a", "lower"}};
   struct Case {
     const char* text;
     std::optional<std::string> expanded;
@@ -31,12 +32,12 @@ TEST_F(ExpandVariablesTest, ReferencesAndTheirDefinitions) {
       {"$(A)", "1"},
       {"x$(A)y", "x1y"},
       {"$(A)$(A)", "11"},
-      {"$(B)", "12"},                  // a definition holding a reference
-      {"$(A):$(NOPE)", "1"},           // only the part before the first ':'
+      {"$(B)", "12"},                    // a definition holding a reference
+      {"$(A):$(NOPE)", "1"},             // only the part before the first ':'
       {"$(VOL)/prog", "Work:bin/prog"},  // later passes keep the volume
-      {"$(a)", "lower"},                // case counts
-      {"$()", "()"},                    // only the '$' goes
-      {"$(A", "1"},                     // the name runs to the end
+      {"$(a)", "lower"},                 // case counts
+      {"$()", "()"},                     // only the '$' goes
+      {"$(A", "1"},                      // the name runs to the end
       {"$A", "$A"},
       {"$(NOPE)", std::nullopt},
       {"$(A) $(NOPE)", std::nullopt},

@@ -29,8 +29,7 @@ int32_t GetBuildOptions(PluginInterface* self, HostApp* app, HostProject* projec
 
   host->LockGUI(app);
   int32_t result = host->PromptString(app, project->hp_Title.c_str(), kPromptTitle,
-                                      GetString(base, kPromptBody),
-                                      GetString(base, kPromptButtons),
+                                      GetString(base, kPromptBody), GetString(base, kPromptButtons),
                                       app ? app->ha_ScreenName.c_str() : nullptr, &rules,
                                       project->hp_BuildOptions, kOptionsSize);
   host->UnlockGUI(app);

@@ -95,9 +95,9 @@ TEST_F(MakefileReaderTest, IncludedFilesAreReadWhereTheIncludeStands) {
   dir_.Write("abs.mk", "C = 3\n");
   const std::string absolute = dir_.path() + "/abs.mk";
   int32_t count = 0;
-  Definitions found = Variables("DIR = sub\ninclude $(DIR)/defs.mk\nINCLUDE " + absolute +
-                                    "\ninclude missing.mk\nA = 1\n",
-                                &count);
+  Definitions found = Variables(
+      "DIR = sub\ninclude $(DIR)/defs.mk\nINCLUDE " + absolute + "\ninclude missing.mk\nA = 1\n",
+      &count);
   EXPECT_EQ(found, (Definitions{{"DIR", "sub"}, {"B", "2"}, {"C", "3"}, {"A", "1"}}));
   EXPECT_EQ(count, 4);
 }
@@ -113,9 +113,13 @@ TEST_F(MakefileReaderTest, IncludeCyclesEnd) {
 TEST_F(MakefileReaderTest, IncludesNestOnlySoDeep) {
   // A different name at every level: only the depth stops it.
   for (int level = 0; level < 40; ++level) {
-    dir_.Write("n" + std::to_string(level) + ".mk",
-               "include n" + std::to_string(level + 1) + ".mk\nV" + std::to_string(level) +
-                   " = x\n");
+    std::string name = "n";
+    name += std::to_string(level);
+    std::string text = "include n";
+    text += std::to_string(level + 1);
+    text += ".mk\nV";
+    text += std::to_string(level);
+    dir_.Write(name + ".mk", text + " = x\n");
   }
   Definitions found = Variables("include n0.mk\n");
   EXPECT_GT(found.size(), 5u);
@@ -151,8 +155,7 @@ TEST_F(MakefileReaderTest, AMissingMakefileGivesNothing) {
   variables_.clear();
   EXPECT_EQ(vendral::ReadMakefileVariables(main(), app(), &project_, "NoSuch", &variables_), 0);
   NodeList rules;
-  EXPECT_EQ(vendral::ReadMakefileRules(main(), app(), &project_, "NoSuch", &rules, &variables_),
-            0);
+  EXPECT_EQ(vendral::ReadMakefileRules(main(), app(), &project_, "NoSuch", &rules, &variables_), 0);
   EXPECT_TRUE(rules.empty());
 }
 

@@ -155,7 +155,8 @@ const DependencyScan::Located& DependencyScan::Locate(const std::string& includi
 // directory's listing needs no look-up on disk; names are compared without
 // regard to case, as AmigaDOS compares them.
 bool DependencyScan::MayExist(const std::string& dir, const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name.find_first_of("/:") != std::string::npos) {
+  if (name.empty() || name == "." || name == ".." ||
+      name.find_first_of("/:") != std::string::npos) {
     return true;
   }
   auto found = listings_.find(dir);
@@ -200,8 +201,7 @@ const std::vector<std::string>& DependencyScan::Sequence(const std::string& path
   return sequences_.emplace(key, std::move(names)).first->second;
 }
 
-void DependencyScan::ScanIncludes(DependencyList* list, const std::string& path,
-                                  int32_t maxDepth) {
+void DependencyScan::ScanIncludes(DependencyList* list, const std::string& path, int32_t maxDepth) {
   if (!list || maxDepth <= 0) return;
   for (const std::string& name : Sequence(path, std::min(maxDepth, kMaxScanDepth))) {
     list->push_back(DepNode{name});

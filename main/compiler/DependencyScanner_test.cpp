@@ -123,9 +123,8 @@ TEST_F(DependencyScanTest, NamesAsTheyWereFound) {
   // Next to the source: the source's directory joined with the name; along
   // an include path: the path joined with it; from the current directory
   // first of all: the name itself.
-  EXPECT_EQ(Names("src/main.c", 3),
-            (std::vector<std::string>{Amiga("src/near.h"), "include/deep.h", "include/far.h",
-                                      "here.h"}));
+  EXPECT_EQ(Names("src/main.c", 3), (std::vector<std::string>{Amiga("src/near.h"), "include/deep.h",
+                                                              "include/far.h", "here.h"}));
   // Written relative to the project directory, in make's form.
   EXPECT_EQ(Written("src/main.c", 3), " src/near.h include/deep.h \\\n\t include/far.h here.h");
 }
@@ -148,7 +147,7 @@ TEST_F(DependencyScanTest, SameAsTheWalkThatReadsEveryHeaderEachTime) {
   auto exists = [](int header) { return header % 7 != 6; };
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 random(seed);
-    const std::string dir = "s" + std::to_string(seed) + "/";
+    const std::string dir = std::string("s") + std::to_string(seed) + "/";
     // Found next to the including file: named with its directory.
     auto name = [&](int header) { return Amiga(dir + "h" + std::to_string(header) + ".h"); };
     std::vector<std::vector<int>> includes(kHeaders + 1);  // the last one is the source

@@ -39,7 +39,8 @@ const std::pair<const char*, const char*> kFiles[] = {
      "#ifndef INTERNAL_H\n#define INTERNAL_H\n#include \"geo/shape.h\"\n"
      "#define TWICE(x) ((x) * SCALE)\n#endif\n"},
     {"src/geo/area.c",
-     "#include \"internal.h\"\nint area(const struct shape* s) { return TWICE(s->w * s->h) / 2; }\n"},
+     "#include \"internal.h\"\nint area(const struct shape* s) { return TWICE(s->w * s->h) / 2; "
+     "}\n"},
     {"src/geo/scale.c", "#include \"common.h\"\nint scaled(int x) { return x * SCALE; }\n"},
     {"include/io/print.h",
      "#ifndef PRINT_H\n#define PRINT_H\nvoid print_number(const char* label, int n);\n#endif\n"},
@@ -68,16 +69,15 @@ class MakefileBuildTest : public testsupport::PluginFixture {
   }
 
   int Make(const std::string& arguments = "") {
-    return std::system(("cd '" + dir_.path() + "' && make -f Makefile " + arguments +
-                        " >make.log 2>&1")
-                           .c_str());
+    return std::system(
+        ("cd '" + dir_.path() + "' && make -f Makefile " + arguments + " >make.log 2>&1").c_str());
   }
 
   // The project headers gcc -MM lists for a source.
   std::set<fs::path> GccHeaders(const std::string& source) {
     const std::string out = dir_.path() + "/deps.txt";
-    std::system(("cd '" + dir_.path() + "' && gcc -MM -Iinclude '" + source + "' >'" + out + "'")
-                    .c_str());
+    std::system(
+        ("cd '" + dir_.path() + "' && gcc -MM -Iinclude '" + source + "' >'" + out + "'").c_str());
     std::set<fs::path> headers;
     std::istringstream words(ReadFile(out));
     for (std::string word; words >> word;) {

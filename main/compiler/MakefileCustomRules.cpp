@@ -15,7 +15,7 @@ void WriteCustomRules(MakefileJob& job) {
       out += (rule->cr_Phony ? rule->cr_Name : job.Unix(rule->cr_Name)) + ":";
     }
     for (const ListNode& dependency : rule->cr_Dependencies) {
-      if (!dependency.Text().empty()) out += " " + job.Unix(dependency.Text());
+      if (!dependency.Text().empty()) job.AppendWord(job.Unix(dependency.Text()));
     }
     out += "\n";
     if (!rule->cr_Commands.empty()) {

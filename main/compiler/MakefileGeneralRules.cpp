@@ -14,7 +14,7 @@ std::string RuleName(const MakefileJob& job, const CustomRule& rule) {
 
 void WriteRulesRunWhen(MakefileJob& job, int32_t when) {
   for (const CustomRule* rule : job.data().pd_CustomRules) {
-    if (rule->cr_When == when) job.out() += " " + RuleName(job, *rule);
+    if (rule->cr_When == when) job.AppendWord(RuleName(job, *rule));
   }
 }
 

@@ -33,6 +33,11 @@ class MakefileJob {
   VariableList& variables() { return variables_; }
   DependencyScan& dependencies() { return dependencies_; }
   std::string& out() { return out_; }
+  // A blank and the word.
+  void AppendWord(const std::string& word) {
+    out_ += ' ';
+    out_ += word;
+  }
 
   // Commands hidden behind "@" and announced with "@echo".
   bool Quiet() const { return !(data_.pd_Flags & PDF_SHOWCOMMANDS); }

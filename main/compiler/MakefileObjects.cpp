@@ -13,7 +13,7 @@ void WriteObjects(MakefileJob& job) {
     for (const ListNode& entry : target->bt_Objects) {
       const HostFile* file = job.TargetFile(entry.Text());
       if (!file || (file->hf_Flags & HFF_NOMAKE)) continue;
-      out += " " + job.Unix(MakefileObjectPath(file->hf_Path));
+      job.AppendWord(job.Unix(MakefileObjectPath(file->hf_Path)));
       if (++written == 3) {
         out += kContinuation;
         written = 0;
@@ -70,8 +70,8 @@ void WriteVariables(MakefileJob& job) {
         break;
     }
   }
-  out += std::string("CFLAGS := $(INCPATH) ") + debugSwitch + project->hp_CompilerSwitches +
-         "\n\n\n";
+  out +=
+      std::string("CFLAGS := $(INCPATH) ") + debugSwitch + project->hp_CompilerSwitches + "\n\n\n";
 }
 
 }  // namespace vendral

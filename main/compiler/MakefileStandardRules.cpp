@@ -45,8 +45,7 @@ void WriteSourceRule(MakefileJob& job, const HostFile& file) {
   } else {
     // make's ".c.o" rule does not apply to x.cpp or x.s: a command of its
     // own keeps the compiler and $(CFLAGS) the same as for x.c.
-    out += "\n\t@echo \"Compiling $<\"\n\t@$(CC) -c " + source + " -o " + object +
-           " $(CFLAGS)\n\n";
+    out += "\n\t@echo \"Compiling $<\"\n\t@$(CC) -c " + source + " -o " + object + " $(CFLAGS)\n\n";
   }
 }
 

@@ -19,7 +19,7 @@ void WriteTargetRule(MakefileJob& job, const BuildTarget& target) {
   const char* debugSuffix = debug ? ".debug" : "";
 
   out += quoted + ": $(" + stem + "_OBJ)";
-  for (const ListNode& lib : target.bt_Libs) out += " " + job.Unix(lib.Text());
+  for (const ListNode& lib : target.bt_Libs) job.AppendWord(job.Unix(lib.Text()));
   out += "\n\t";
 
   if (quiet) out += "@echo \"Linking " + quoted + debugSuffix + "\"\n\t@";

@@ -9,8 +9,8 @@ namespace vendral {
 std::string CustomRuleScript(const CustomRule& rule) {
   if (rule.cr_Commands.empty()) return "";
   // Fail level 21 goes on after errors up to return code 20.
-  std::string script = "failat 21\necho Running commands from Custom rule: " + rule.cr_Name +
-                       "\necho \"\"\n\n";
+  std::string script =
+      "failat 21\necho Running commands from Custom rule: " + rule.cr_Name + "\necho \"\"\n\n";
   for (const ListNode& command : rule.cr_Commands) {
     const std::string& text = command.Text();
     if (text.empty()) continue;
@@ -36,8 +36,7 @@ void RunCustomRule(PluginInterface* self, HostApp* app, CustomRule* rule) {
         HostProject* front = app ? app->ha_CurrentProject : nullptr;
         std::string command = "execute " + name;
         host->SetGUIEnabled(app, 0);
-        host->RunCommand(app, front ? front->hp_Directory.c_str() : nullptr, command.c_str(),
-                         0);
+        host->RunCommand(app, front ? front->hp_Directory.c_str() : nullptr, command.c_str(), 0);
         host->SetGUIEnabled(app, 1);
       }
     }

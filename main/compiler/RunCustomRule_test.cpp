@@ -18,23 +18,24 @@ CustomRule Rule(const std::string& name, std::vector<std::string> commands) {
 }
 
 TEST(CustomRuleScript, EchoesEachCommandAndExplainsFailures) {
-  EXPECT_EQ(vendral::CustomRuleScript(Rule("install", {"copy prog SYS:C/", "protect SYS:C/prog +e"})),
-            "failat 21\n"
-            "echo Running commands from Custom rule: install\n"
-            "echo \"\"\n"
-            "\n"
-            "echo copy prog SYS:C/\n"
-            "copy prog SYS:C/\n"
-            "if WARN\n"
-            "  why\n"
-            "endif\n"
-            "\n"
-            "echo protect SYS:C/prog +e\n"
-            "protect SYS:C/prog +e\n"
-            "if WARN\n"
-            "  why\n"
-            "endif\n"
-            "\n");
+  EXPECT_EQ(
+      vendral::CustomRuleScript(Rule("install", {"copy prog SYS:C/", "protect SYS:C/prog +e"})),
+      "failat 21\n"
+      "echo Running commands from Custom rule: install\n"
+      "echo \"\"\n"
+      "\n"
+      "echo copy prog SYS:C/\n"
+      "copy prog SYS:C/\n"
+      "if WARN\n"
+      "  why\n"
+      "endif\n"
+      "\n"
+      "echo protect SYS:C/prog +e\n"
+      "protect SYS:C/prog +e\n"
+      "if WARN\n"
+      "  why\n"
+      "endif\n"
+      "\n");
 }
 
 TEST(CustomRuleScript, CommandsWithoutTextAreLeftOut) {

@@ -158,9 +158,9 @@ TEST_F(WriteMakefileTest, TheOpenMakefileDocumentFollows) {
   p.hp_ScriptFile = &document;
   main()->WriteMakefile(main(), app(), &p);
   const std::vector<std::string> events = host().host().makefileUI().documentEvents;
-  EXPECT_EQ(events, (std::vector<std::string>{"release " + document.hf_Path,
-                                              "reload " + document.hf_Path,
-                                              "refresh " + document.hf_Path}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"release " + document.hf_Path, "reload " + document.hf_Path,
+                                      "refresh " + document.hf_Path}));
   EXPECT_EQ(document.hf_Text, ReadFile(dir_.path() + "/Makefile"));
   // Rescanned: the section banners are bookmarks.
   EXPECT_FALSE(document.hf_Bookmarks.empty());
@@ -173,9 +173,9 @@ TEST_F(WriteMakefileTest, TheOpenMakefileDocumentFollows) {
   document.hf_Path = p.hp_Directory + "/" + p.hp_MakefileName;
   main()->WriteMakefile(main(), app(), &p);
   const std::vector<std::string> after = host().host().makefileUI().documentEvents;
-  EXPECT_EQ(std::vector<std::string>(after.begin() + 3, after.end()),
-            (std::vector<std::string>{"release " + document.hf_Path,
-                                      "refresh " + document.hf_Path}));
+  EXPECT_EQ(
+      std::vector<std::string>(after.begin() + 3, after.end()),
+      (std::vector<std::string>{"release " + document.hf_Path, "refresh " + document.hf_Path}));
   p.hp_ScriptFile = nullptr;
 }
 

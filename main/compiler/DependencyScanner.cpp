@@ -51,16 +51,6 @@ std::string Key(const std::string& a, const std::string& b) {
   return key;
 }
 
-DosLock* LockNear(const std::string& dir, const std::string& name) {
-  DosLock* dirLock = IDOS->Lock(dir, SHARED_LOCK);
-  if (!dirLock) return nullptr;
-  DosLock* old = IDOS->CurrentDir(dirLock);
-  DosLock* lock = IDOS->Lock(name, SHARED_LOCK);
-  IDOS->CurrentDir(old);
-  IDOS->UnLock(dirLock);
-  return lock;
-}
-
 }  // namespace
 
 DosLock* LocateDependency(PluginInterface* /*self*/, HostProject* project,
@@ -70,12 +60,16 @@ DosLock* LocateDependency(PluginInterface* /*self*/, HostProject* project,
   if (may("")) {
     if (DosLock* lock = IDOS->Lock(name, SHARED_LOCK)) return lock;
   }
+  // Next to the including file: the name tried from its directory, which
+  // is what the directory joined with the name names.
   const std::string dir = includingPath.substr(0, IDOS->PathPart(includingPath));
   if (!dir.empty() && may(dir)) {
-    if (DosLock* lock = LockNear(dir, name)) {
-      std::string joined = dir;
-      if (IDOS->AddPart(joined, name, kPathSize)) name = joined;
-      return lock;
+    std::string joined = dir;
+    if (IDOS->AddPart(joined, name, kPathSize)) {
+      if (DosLock* lock = IDOS->Lock(joined, SHARED_LOCK)) {
+        name = joined;
+        return lock;
+      }
     }
   }
   if (!project) return nullptr;

@@ -186,9 +186,11 @@ int32_t RunBuildProcess(MakeData* data) {
     FinishBuild(run);
   }
   EndBuild(run);
+  // The thread ends here: back to the start directory, both locks freed.
   if (home) {
-    IDOS->CurrentDir(before);
+    IDOS->CurrentDir(nullptr);
     IDOS->UnLock(home);
+    if (before) IDOS->UnLock(before);
   }
   return 0;
 }

@@ -45,7 +45,11 @@ Project::~Project() {
   if (!main) return;
   for (BuildTarget* target : record_.hp_Targets) main->FreeTarget(main, target);
   record_.hp_Targets.clear();
-  for (auto& file : files_) main->FreePluginFileData(main, app, &record_, file.get());
+  for (auto& file : files_) {
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Functions);
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Bookmarks);
+    main->FreePluginFileData(main, app, &record_, file.get());
+  }
   main->FreePluginData(main, app, record_.hp_PluginData);
   record_.hp_PluginData = nullptr;
 }

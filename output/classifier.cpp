@@ -37,7 +37,7 @@ int32_t GccPen(LibraryBase* base, const HostApp* app, const char* line) {
   if (Contains(line, "warning:") || Contains(line, " Warning ")) return app->ha_WarningPen;
   if (Contains(line, "text+0x")) return app->ha_ErrorPen;
   // A continuation or a note takes the pen of the line before it.
-  if (IsBlank(line[0]) || Contains(line, " note: ")) {
+  if (IsSpaceOrTab(line[0]) || Contains(line, " note: ")) {
     return rememberedPen;
   }
   return app->ha_NormalPen;

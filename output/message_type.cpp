@@ -12,7 +12,7 @@ uint32_t GetMessageType(PluginInterface* /*self*/, HostApp* app, const char* lin
   if (*kind == CT_GCC) {
     if (Contains(line, ":")) return Contains(line, "text+0x") ? MT_LINKER : MT_COMPILER;
     if (BeginsNoCase(line, kFilePrefix, kFilePrefixLength)) return MT_FILE;
-    return IsBlank(line[0]) ? MT_COMPILER : MT_NONE;
+    return IsSpaceOrTab(line[0]) ? MT_COMPILER : MT_NONE;
   }
   if (*kind == CT_VBCC) {
     // '>' starts vbcc's echo of the source line.

@@ -20,7 +20,7 @@ bool BeginsNoCase(const char* text, const char* prefix, size_t count);
 // Whole texts equal, case ignored the Latin-1 way.
 bool EqualsNoCase(const char* a, const char* b);
 
-inline bool IsBlank(char c) {
+inline bool IsSpaceOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 

@@ -131,6 +131,9 @@ class HostLibrary : public HostServices {
   bool ApplyTabSizeComment(HostApp* app, HostFile* file, const char* text) override;
   void SetEditorTabSize(HostApp* app, int32_t size) override;
   int32_t editorTabSize() const { return editorTabSize_; }
+  // Told of every change of the editor's tab width; the IDE reflows its views
+  // there, which is also where it can ask a running scan to stop.
+  std::function<void(int32_t size)> onEditorTabSize;
   void FreeFunction(HostApp* app, Function* record) override;
   void FreeFunctionList(HostApp* app, HostProject* project, FunctionList* list) override;
   // A document whose name ends in ".doc" and that holds form feeds between pages.

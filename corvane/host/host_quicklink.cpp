@@ -112,6 +112,7 @@ bool HostLibrary::ApplyTabSizeComment(HostApp* /*app*/, HostFile* file, const ch
 
 void HostLibrary::SetEditorTabSize(HostApp* /*app*/, int32_t size) {
   editorTabSize_ = size;
+  if (onEditorTabSize) onEditorTabSize(size);
 }
 
 void HostLibrary::FreeFunction(HostApp* app, Function* record) {

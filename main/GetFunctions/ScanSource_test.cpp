@@ -127,6 +127,27 @@ TEST_F(ScanSourceTest, AStopRequestEndsTheScanAndIsCleared) {
   EXPECT_FALSE(app()->ha_QuickLink.ql_Nodes.empty());
 }
 
+TEST_F(ScanSourceTest, AStopRequestDuringTheScanKeepsWhatWasFound) {
+  HostFile* file = Document(
+      "int f(void) {\n}\n"
+      "/* :ts=4 */\n"  // the host is told of the tab size here, mid-scan
+      "int g(void) {\n}\n"
+      "struct S { int a; };\n");
+  ShowPanel(file);
+  PluginFixture::host().host().onEditorTabSize = [this](int32_t) { project_.hp_AbortScan = 1; };
+  Scan(file, 0);
+  EXPECT_EQ(project_.hp_AbortScan, 0);
+  EXPECT_EQ(Dump(file), "functions:\n  1-2 \"f\" text=\"int f(void)\"\n");
+  EXPECT_TRUE(app()->ha_QuickLink.ql_Nodes.empty());  // no refresh
+
+  PluginFixture::host().host().onEditorTabSize = nullptr;
+  Scan(file, 0);
+  EXPECT_EQ(Dump(file),
+            "functions:\n  1-2 \"f\" text=\"int f(void)\"\n  4-5 \"g\" text=\"int g(void)\"\n"
+            "structures:\n  6-6 \"S\"\n    field \"int a\"\n");
+  EXPECT_FALSE(app()->ha_QuickLink.ql_Nodes.empty());
+}
+
 TEST_F(ScanSourceTest, TheVisibleListFollowsTheDocumentInFront) {
   HostFile* file = Document(kSource);
   ShowPanel(file);

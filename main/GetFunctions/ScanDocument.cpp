@@ -33,13 +33,6 @@ void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app, Ho
   doc.marker = doc.settings ? doc.settings->pd_BookmarkId : "";
 }
 
-bool TextStartsWith(const char* pos, std::string_view word) {
-  for (size_t i = 0; i < word.size(); ++i) {
-    if (pos[i] != word[i]) return false;
-  }
-  return true;
-}
-
 bool TextStartsWithNoCase(const char* pos, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
     if (LowerAscii(pos[i]) != LowerAscii(word[i])) return false;

@@ -51,8 +51,14 @@ inline bool FollowsScanWhite(const ScanDocument& doc, const char* pos) {
   return pos == doc.text || IsScanWhite(pos[-1]);
 }
 
-// Whether text at pos begins with word (case counts).
-bool TextStartsWith(const char* pos, std::string_view word);
+// Whether text at pos begins with word (case counts). Inline: the scan asks
+// this at nearly every character, mostly with literals.
+inline bool TextStartsWith(const char* pos, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (pos[i] != word[i]) return false;
+  }
+  return true;
+}
 // The same with case ignored (ASCII letters).
 bool TextStartsWithNoCase(const char* pos, std::string_view word);
 

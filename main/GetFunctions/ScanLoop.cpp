@@ -74,8 +74,15 @@ void StepCode(ScanDocument& doc, Cursor& at, bool functions) {
       --at.depth;
       at.p = p + 1;
       return;
-    default:
+    case 'e':  // enum
+    case 'c':  // class
+    case 't':  // typedef
+    case 's':  // struct, switch
+    case 'u':  // union
       break;
+    default:
+      at.p = p + 1;
+      return;
   }
   bool white = FollowsScanWhite(doc, p);
 

@@ -233,7 +233,11 @@ void ReportMisses(const Options& options, Scanner& scanner, const fs::path& sour
                   misses[i]->function.name.c_str());
     }
   }
-  std::printf("  scan entries ctags has no function for: %zu\n", report.extra);
+  std::printf("  scan entries ctags has no function for: %zu\n", report.extra.size());
+  for (int i = 0; i < options.showMisses && i < static_cast<int>(report.extra.size()); ++i) {
+    std::printf("           %s:%u %s\n", source.filename().c_str(), report.extra[i].start,
+                report.extra[i].name.c_str());
+  }
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {

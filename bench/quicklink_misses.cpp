@@ -104,7 +104,9 @@ MissReport ClassifyMisses(const std::string& text, const std::vector<CtagsFuncti
       unmatched.push_back(&f);
     }
   }
-  for (bool u : used) report.extra += u ? 0 : 1;
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (!used[i]) report.extra.push_back(found[i]);
+  }
 
   std::vector<uint32_t> starts;
   for (const CtagsFunction& f : expected) starts.push_back(f.line);

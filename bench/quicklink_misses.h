@@ -35,7 +35,7 @@ struct Miss {
 struct MissReport {
   size_t found = 0;
   std::vector<Miss> misses;
-  size_t extra = 0;  // scan entries matching no ctags function
+  std::vector<FoundFunction> extra;  // scan entries matching no ctags function
 };
 
 // Scans a piece of the file on its own; the functions found in it.

@@ -102,8 +102,9 @@ TEST_F(Words, DeclarationsStartAfterTheLastStatement) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(std::string(start), c.start) << Quoted(c.text);
   }
-  // Positions outside the text are held to it.
-  const char* text = "a; b";
+  // Positions past the text's end are held to it (the buffer keeps the
+  // pointer itself valid).
+  const char text[128] = "a; b";
   EXPECT_EQ(main()->FindDeclarationStart(main(), app(), text, text + 100), text + 1);
   EXPECT_EQ(main()->FindDeclarationStart(main(), app(), text, nullptr), text);
   EXPECT_EQ(main()->FindDeclarationStart(main(), app(), nullptr, nullptr), nullptr);

@@ -55,15 +55,19 @@ bool TakeValue(const std::string& arg, const char* option, int& i, int argc, cha
 
 }  // namespace
 
-std::unique_ptr<Host> StartHost(Context& context) {
+std::unique_ptr<Host> MakeHost(Context& context) {
   std::vector<std::string> errors;
   std::string configDir =
       context.global.configDir.empty() ? DefaultConfigDir() : context.global.configDir;
   HostConfig config = LoadConfig(configDir, ProgramDir(), context.global.assigns, errors);
   for (const std::string& error : errors) std::fprintf(context.err, "corvane: %s\n", error.c_str());
   if (!errors.empty()) return nullptr;
+  return std::make_unique<Host>(std::move(config));
+}
 
-  auto host = std::make_unique<Host>(std::move(config));
+std::unique_ptr<Host> StartHost(Context& context) {
+  std::unique_ptr<Host> host = MakeHost(context);
+  if (!host) return nullptr;
   std::string plugin =
       context.global.pluginPath.empty() ? Host::kPluginPath : context.global.pluginPath;
   // A path given the machine's way is taken as it is.

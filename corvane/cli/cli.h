@@ -39,8 +39,10 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
-// The host set up from the global options with the plug-in loaded and
-// open; none (with the reason printed) when that fails.
+// The host set up from the global options, without a plug-in; none (with
+// the reason printed) when its configuration cannot be read.
+std::unique_ptr<Host> MakeHost(Context& context);
+// The same with the plug-in loaded and open.
 std::unique_ptr<Host> StartHost(Context& context);
 
 int Main(int argc, char** argv);

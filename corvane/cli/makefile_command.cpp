@@ -7,29 +7,6 @@ namespace corvane::cli {
 
 namespace {
 
-// The project directory as the current directory while the plug-in works:
-// the old Makefile, relative include paths and headers are found from it.
-class InProjectDirectory {
- public:
-  InProjectDirectory(DosServices& dos, const std::string& dir) : dos_(dos) {
-    lock_ = dos_.Lock(dir, SHARED_LOCK);
-    if (lock_) old_ = dos_.CurrentDir(lock_);
-  }
-  ~InProjectDirectory() {
-    if (!lock_) return;
-    dos_.CurrentDir(old_);
-    dos_.UnLock(lock_);
-  }
-  InProjectDirectory(const InProjectDirectory&) = delete;
-  InProjectDirectory& operator=(const InProjectDirectory&) = delete;
-  bool entered() const { return lock_ != nullptr; }
-
- private:
-  DosServices& dos_;
-  DosLock* lock_ = nullptr;
-  DosLock* old_ = nullptr;
-};
-
 Colour PenColour(const HostApp& app, int32_t pen) {
   if (pen == app.ha_ErrorPen) return Colour::kRed;
   if (pen == app.ha_WarningPen) return Colour::kYellow;

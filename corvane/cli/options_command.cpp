@@ -58,28 +58,6 @@ std::optional<Options> ParseOptions(Context& context) {
   return options;
 }
 
-// The project directory as the current directory: the Makefile is named
-// relative to it.
-class InProjectDirectory {
- public:
-  InProjectDirectory(DosServices& dos, const std::string& dir) : dos_(dos) {
-    lock_ = dos_.Lock(dir, SHARED_LOCK);
-    if (lock_) old_ = dos_.CurrentDir(lock_);
-  }
-  ~InProjectDirectory() {
-    if (!lock_) return;
-    dos_.CurrentDir(old_);
-    dos_.UnLock(lock_);
-  }
-  InProjectDirectory(const InProjectDirectory&) = delete;
-  InProjectDirectory& operator=(const InProjectDirectory&) = delete;
-
- private:
-  DosServices& dos_;
-  DosLock* lock_ = nullptr;
-  DosLock* old_ = nullptr;
-};
-
 std::string Joined(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;

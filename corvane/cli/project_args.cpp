@@ -39,4 +39,15 @@ bool SaveProjectArg(Project& project, Context& context, const char* command,
   return true;
 }
 
+InProjectDirectory::InProjectDirectory(DosServices& dos, const std::string& dir) : dos_(dos) {
+  lock_ = dos_.Lock(dir, SHARED_LOCK);
+  if (lock_) old_ = dos_.CurrentDir(lock_);
+}
+
+InProjectDirectory::~InProjectDirectory() {
+  if (!lock_) return;
+  dos_.CurrentDir(old_);
+  dos_.UnLock(lock_);
+}
+
 }  // namespace corvane::cli

@@ -6,6 +6,7 @@
 
 #include "corvane/cli/cli.h"
 #include "corvane/host/project.h"
+#include "host/dos.h"
 
 namespace corvane::cli {
 
@@ -21,5 +22,22 @@ std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char
 // Saves it where it came from; false with the reason printed.
 bool SaveProjectArg(Project& project, Context& context, const char* command,
                     const std::string& arg);
+
+// The project directory as this thread's current directory while the
+// plug-in works: the Makefile, relative include paths and headers are named
+// from it. The old directory comes back with the object.
+class InProjectDirectory {
+ public:
+  InProjectDirectory(DosServices& dos, const std::string& dir);
+  ~InProjectDirectory();
+  InProjectDirectory(const InProjectDirectory&) = delete;
+  InProjectDirectory& operator=(const InProjectDirectory&) = delete;
+  bool entered() const { return lock_ != nullptr; }
+
+ private:
+  DosServices& dos_;
+  DosLock* lock_ = nullptr;
+  DosLock* old_ = nullptr;
+};
 
 }  // namespace corvane::cli

@@ -6,7 +6,6 @@
 // uses the plug-in built into corvane instead of loading the module.
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
-#include "corvane/host/config.h"
 #include "frame/library.h"
 #include "main/PluginData/PluginData.h"
 #include "main/compiler/CustomRule.h"
@@ -20,13 +19,8 @@ PluginLibrary* InitBuiltInPlugin(ExecServices* exec, void* segList) {
 }
 
 std::unique_ptr<Host> StartBuiltInHost(Context& context) {
-  std::vector<std::string> errors;
-  std::string configDir =
-      context.global.configDir.empty() ? DefaultConfigDir() : context.global.configDir;
-  HostConfig config = LoadConfig(configDir, ProgramDir(), context.global.assigns, errors);
-  for (const std::string& error : errors) std::fprintf(context.err, "corvane: %s\n", error.c_str());
-  if (!errors.empty()) return nullptr;
-  auto host = std::make_unique<Host>(std::move(config));
+  std::unique_ptr<Host> host = MakeHost(context);
+  if (!host) return nullptr;
   std::string error;
   if (!host->StartPlugin(InitBuiltInPlugin, error)) {
     std::fprintf(context.err, "corvane: cannot start the plug-in: %s\n", error.c_str());

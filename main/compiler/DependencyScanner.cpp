@@ -214,14 +214,14 @@ const std::optional<std::string>& DependencyScan::ProjectDirectoryName() {
   return directoryName_;
 }
 
-void DependencyScan::WriteDependencies(const DependencyList& list, std::string& out) {
+void DependencyScan::WriteDependencies(const DependencyList& list, std::string& out,
+                                       const std::function<std::string(const std::string&)>& word) {
   if (list.empty()) return;
   const std::optional<std::string>& directory = ProjectDirectoryName();
   if (!directory) return;
   const std::string& dir = *directory;
   const bool dirEndsPath = !dir.empty() && (dir.back() == ':' || dir.back() == '/');
   int count = 1;  // the source is on the line already
-  char converted[kPathSize];
   for (const DepNode& entry : list) {
     std::string name = entry.dn_Name;
     if (name.size() >= dir.size() && strncasecmp(name.c_str(), dir.c_str(), dir.size()) == 0) {
@@ -232,7 +232,7 @@ void DependencyScan::WriteDependencies(const DependencyList& list, std::string& 
       }
     }
     out += ' ';
-    out += ToUnixPath(self_, name.c_str(), converted, sizeof converted) ? converted : name.c_str();
+    out += word(name);
     if (++count == 3) {
       out += " \\\n\t";
       count = 0;

@@ -15,6 +15,11 @@ std::string AmigaPathOf(const std::string& hostPath);
 // The machine's form of an AmigaDOS path, for messages.
 std::string HostPathOf(const std::string& amigaPath);
 
+// The project's file a command names: its path as shown, or the end of it
+// from a '/' or ':' on ("main.c", "src/main.c"), case ignored; the first
+// that matches, or none.
+HostFile* FindFileArg(Project& project, const std::string& which);
+
 // Loads the project file and makes it the project in front; none with the
 // reason printed.
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,

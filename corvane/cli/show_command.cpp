@@ -6,6 +6,7 @@
 #include "corvane/cli/text_out.h"
 #include "host/records.h"
 #include "main/PluginData/PluginData.h"
+#include "main/compiler/CustomRule.h"
 #include "targets/BuildTarget.h"
 
 namespace corvane::cli {
@@ -14,6 +15,11 @@ namespace {
 
 const char* const kCompilerTypes[] = {"Native GCC", "Native VBCC", "Specify"};
 const char* const kCategoryNames[] = {"header", "source", "object", "other"};
+const char* const kWhenNames[] = {"before", "after", "manual"};
+
+const char* WhenName(int32_t when) {
+  return when >= 0 && when < 3 ? kWhenNames[when] : "never";
+}
 
 std::string CompilerType(int32_t type) {
   return type >= 0 && type < 3 ? kCompilerTypes[type] : std::to_string(type);
@@ -94,7 +100,19 @@ void ShowJson(FILE* out, Project& project) {
                    JsonString(node.Text(1)).c_str(), node.ln_UserData ? "true" : "false");
       firstVariable = false;
     }
-    std::fprintf(out, "],\n    \"customrules\": %zu\n  },\n", d->pd_CustomRules.size());
+    std::fprintf(out, "],\n    \"customrules\": [");
+    bool firstRule = true;
+    for (const CustomRule* rule : d->pd_CustomRules) {
+      std::fprintf(out,
+                   "%s{\"name\": %s, \"when\": \"%s\", \"phony\": %s, \"dependencies\": %s, "
+                   "\"commands\": %s}",
+                   firstRule ? "" : ", ", JsonString(rule->cr_Name).c_str(),
+                   WhenName(rule->cr_When), rule->cr_Phony ? "true" : "false",
+                   JsonList(Texts(rule->cr_Dependencies)).c_str(),
+                   JsonList(Texts(rule->cr_Commands)).c_str());
+      firstRule = false;
+    }
+    std::fprintf(out, "]\n  },\n");
   }
   std::fprintf(out, "  \"files\": [");
   first = true;
@@ -150,7 +168,12 @@ void ShowText(FILE* out, Project& project, const Style& style) {
       row("variable", node.Text(0) + " = " + node.Text(1) + (node.ln_UserData ? "" : "  (off)"));
     }
     for (const ListNode& node : d->pd_CustomIncludes) row("include", node.Text());
-    if (!d->pd_CustomRules.empty()) row("custom rules", std::to_string(d->pd_CustomRules.size()));
+    for (const CustomRule* rule : d->pd_CustomRules) {
+      std::string head = rule->cr_Name + ":";
+      for (const ListNode& dependency : rule->cr_Dependencies) head += " " + dependency.Text();
+      row("rule", head + "  (" + WhenName(rule->cr_When) + (rule->cr_Phony ? ", phony)" : ")"));
+      for (const ListNode& command : rule->cr_Commands) row("  command", command.Text());
+    }
   }
   heading("Files");
   for (const ListNode& node : p.hp_Files) {

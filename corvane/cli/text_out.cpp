@@ -100,7 +100,13 @@ std::string Visible(const std::string& latin1) {
         out += "\\e";
         break;
       default:
-        out += c;
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+          out += hex;
+        } else {
+          out += c;
+        }
     }
   }
   return Latin1ToUtf8(out);

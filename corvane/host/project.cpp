@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "corvane/host/host.h"
 #include "corvane/paths/pattern.h"
 #include "frame/attr_tags.h"
@@ -107,6 +109,23 @@ HostFile* Project::AddFile(const std::string& path, uint32_t flags) {
   file->hf_TreeNode = &*record_.hp_Files.insert(at, std::move(node));
   files_.push_back(std::move(file));
   return files_.back().get();
+}
+
+void Project::RemoveFile(HostFile* file) {
+  auto owned = std::find_if(files_.begin(), files_.end(),
+                            [file](const auto& entry) { return entry.get() == file; });
+  if (owned == files_.end()) return;
+  record_.hp_Files.remove_if([file](const ListNode& node) {
+    return node.ln_UserData == reinterpret_cast<uintptr_t>(file);
+  });
+  if (record_.hp_CurrentFile == file) record_.hp_CurrentFile = nullptr;
+  if (PluginInterface* main = host_.main()) {
+    HostApp* app = &host_.app();
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Functions);
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Bookmarks);
+    main->FreePluginFileData(main, app, &record_, file);
+  }
+  files_.erase(owned);
 }
 
 std::list<HostFile*> Project::Files() {

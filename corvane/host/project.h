@@ -38,6 +38,9 @@ class Project {
   // is already in the project.
   HostFile* AddFile(const std::string& path, uint32_t flags = 0);
   HostFile* FindFile(const std::string& path);
+  // Takes a file entry out of the project tree and gives its plug-in
+  // records back; targets are the caller's to update first.
+  void RemoveFile(HostFile* file);
   std::list<HostFile*> Files();
 
  private:

@@ -296,6 +296,9 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
   PluginInterface* main = host.main();
   main->ReadPluginAttrs(main, &host.app(), p.hp_PluginData, root);
   ReadContent(*project, xml, root, savedIn);
+  // A project read from another place than it was saved for has a
+  // Makefile naming the old place's files: it is due again.
+  if (strcasecmp(savedIn.c_str(), p.hp_Directory.c_str()) != 0) p.hp_Flags |= PRJF_MAKESTALE;
   p.hp_Flags &= ~PRJF_LOADING;
   xml.XMLFreeDocument(document);
   return project;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "corvane/cli/flag_names.h"
 #include "corvane/cli/name_checks.h"
@@ -24,6 +25,7 @@ struct Setter {
   HostProject& p;
   std::string error;
   bool makefileChanged = false;
+  std::set<std::string> variablesAdded;  // by earlier assignments of this call
 };
 
 bool ParseSwitch(const std::string& value, bool& on) {
@@ -300,7 +302,8 @@ std::optional<Change> VariableKey(Setter& s, const std::string& key, const std::
     s.error = key + " takes on or off";
     return std::nullopt;
   }
-  if (!field.empty() && !FindVariable(d, name)) {
+  if (field.empty()) s.variablesAdded.insert(name);
+  if (!field.empty() && !FindVariable(d, name) && !s.variablesAdded.count(name)) {
     s.error = "no variable \"" + name + "\"";
     return std::nullopt;
   }
@@ -369,7 +372,7 @@ int RunSet(Context& context) {
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "set", projectFile);
   if (!project) return kExitFailed;
 
-  Setter setter{*project, project->record(), "", false};
+  Setter setter{*project, project->record(), "", false, {}};
   std::vector<Change> changes;
   for (size_t i = 1; i < context.args.size(); ++i) {
     std::optional<Change> change = ParseAssignment(setter, context.args[i]);

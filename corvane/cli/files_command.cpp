@@ -104,7 +104,8 @@ int RunAdd(Context& context) {
 
   PluginInterface* main = host->main();
   for (const std::string& path : paths) {
-    HostFile* file = project->AddFile(path);
+    // Not given to a target yet: the plug-in offers it to one later.
+    HostFile* file = project->AddFile(path, target ? 0 : HFF_NEW);
     main->GetPluginFileData(main, &host->app(), &p, file);
     if (target) AddToTarget(target, *file);
   }

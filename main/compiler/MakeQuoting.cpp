@@ -54,6 +54,20 @@ bool IsVariableNameChar(char c) {
   return IsAsciiAlnum(c) || c == '_' || c == '.' || c == '-';
 }
 
+// In single quotes sh takes everything literally but a quote, which ends
+// the quoted part, is escaped and opens a new one.
+std::string SingleQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
 std::string DoubledDollars(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -132,16 +146,7 @@ std::string ShellWord(std::string_view name) {
   if (!word.empty() && word[0] == '-') word.insert(0, "./");
   bool plain = !word.empty();
   for (char c : word) plain = plain && ShellLeavesAlone(c);
-  if (plain) return word;
-  std::string quoted = "'";
-  for (char c : word) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
+  return plain ? word : SingleQuoted(word);
 }
 
 std::string RecipeWord(std::string_view name) {
@@ -169,15 +174,7 @@ std::string EchoArgument(std::string_view message) {
     plain = plain && c != '"' && c != '$' && c != '`' && c != '\\' && c != '!' && !IsControl(c);
   }
   if (plain) return "\"" + std::string(message) + "\"";
-  std::string quoted = "'";
-  for (char c : message) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return DoubledDollars(quoted + "'");
+  return DoubledDollars(SingleQuoted(message));
 }
 
 bool IsPlainWord(std::string_view name) {

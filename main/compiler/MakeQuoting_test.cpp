@@ -126,15 +126,11 @@ TEST(MakeQuotingTest, EchoAndAmigaDosArguments) {
   EXPECT_EQ(vendral::AssignedText("-I'a#b$c'"), "-I'a\\#b$$c'");
 }
 
-bool Have(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // Each writable name as make reads it in a rule, through a variable, and
 // as the shell reads it in a recipe: the file of that very name is made,
 // and nothing the name says is run.
 TEST(MakeQuotingTest, RealMakeTakesEachNameLiterally) {
-  if (!Have("make")) GTEST_SKIP() << "make is needed";
+  if (!testsupport::HaveProgram("make")) GTEST_SKIP() << "make is needed";
   const char* names[] = {
       "my file",
       "h#a",

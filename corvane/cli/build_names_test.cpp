@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -202,6 +203,9 @@ TEST_F(BuildNamesTest, ACopiedProjectBuildsItsOwnSources) {
 
   const fs::path copy = fs::path(tmp_.path()) / "copy";
   fs::copy(original, copy, fs::copy_options::recursive);
+  // As cp -a leaves it: everything as old as it was, then one source edited.
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& entry : fs::directory_iterator(copy)) fs::last_write_time(entry.path(), past);
   WriteFile(copy / "value.c", "int value(void) { return 2; }\n");
   Outcome build = Corvane({"build", (copy / "p.qpx").string()});
   ASSERT_EQ(build.status, 0) << build.out << build.err;

@@ -144,7 +144,8 @@ int RunRemove(Context& context) {
   PluginInterface* main = host->main();
   for (HostFile* file : files) {
     main->RemoveFileFromTargets(main, &p, file);
-    // The plug-in takes sources out of targets; linker objects too go.
+    // The plug-in takes the file out of the targets' objects; their
+    // libraries are looked at here.
     for (BuildTarget* target : p.hp_Targets) {
       target->bt_Libs.remove_if([&](const ListNode& entry) {
         return host->host().SamePath(entry.Text().c_str(), file->hf_MatchPath.c_str());

@@ -59,5 +59,6 @@ int RunMakefile(Context& context);
 int RunOptions(Context& context);
 int RunRule(Context& context);
 int RunBuild(Context& context);
+int RunSettings(Context& context);
 
 }  // namespace corvane::cli

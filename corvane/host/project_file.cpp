@@ -297,6 +297,7 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
   main->ReadPluginAttrs(main, &host.app(), p.hp_PluginData, root);
   ReadContent(*project, xml, root, savedIn);
   p.hp_Flags &= ~PRJF_LOADING;
+  if (p.hp_Tab) p.hp_Tab->ln_Columns = {p.hp_Name, p.hp_Name};
   xml.XMLFreeDocument(document);
   return project;
 }

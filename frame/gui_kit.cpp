@@ -117,8 +117,9 @@ Gadget* NewChooser(const GuiClasses& gui, uint32_t id, const std::string& label,
 }
 
 Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label,
-                       NodeList* list, const std::string& hint) {
+                       NodeList* list, const std::string& hint, const std::string& name) {
   GadgetSpec spec;
+  spec.name = name;
   spec.id = id;
   spec.label = label;
   spec.list = list;

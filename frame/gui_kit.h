@@ -46,8 +46,9 @@ Gadget* NewCheckBox(const GuiClasses& gui, uint32_t id, const std::string& label
 Gadget* NewChooser(const GuiClasses& gui, uint32_t id, const std::string& label,
                    const std::vector<std::string>& entries, int32_t chosen,
                    const std::string& hint);
+// A list with a label beside it, or (named) without one.
 Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label,
-                       NodeList* list, const std::string& hint);
+                       NodeList* list, const std::string& hint, const std::string& name = "");
 Gadget* NewSpace(const GuiClasses& gui);
 
 // Adds child to group; a child that could not be made leaves the group

@@ -127,7 +127,8 @@ Gadget* Build(PathEditor& e, const GuiClasses& gui, const char* label) {
   Gadget* root = NewGroup(gui, true);
   Gadget* group = NewGroup(gui, false, label);
   Gadget* buttons = NewGroup(gui, true);
-  e.listGadget = NewListBrowser(gui, GID_LIST, e.Text(msg::kNamePathList), e.list, e.Text(msg::kPathsListHint));
+  e.listGadget = NewListBrowser(gui, GID_LIST, "", e.list, e.Text(msg::kPathsListHint),
+                                e.Text(msg::kNamePathList));
   e.remove = NewButton(gui, GID_REMOVE, e.Text(msg::kPathsRemove), e.Text(msg::kPathsRemoveHint),
                        true);
   e.up = NewGlyphButton(gui, GID_UP, ButtonGlyph::UpArrow, e.Text(msg::kNameUp),

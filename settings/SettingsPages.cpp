@@ -187,8 +187,8 @@ Gadget* CompilerPage(SettingsWindow& w) {
 Gadget* TargetsPage(SettingsWindow& w) {
   Gadget* page = NewGroup(w.gui, true);
   Gadget* group = NewGroup(w.gui, false, w.Text(msg::kGroupTargets));
-  w.targetList = NewListBrowser(w.gui, GID_TARGETLIST, w.Text(msg::kNameTargetList), &w.targets,
-                                w.Text(msg::kHintTargetList));
+  w.targetList = NewListBrowser(w.gui, GID_TARGETLIST, "", &w.targets,
+                                w.Text(msg::kHintTargetList), w.Text(msg::kNameTargetList));
   Gadget* buttons = NewGroup(w.gui, true);
   w.targetEdit = NewButton(w.gui, GID_TARGET_EDIT, w.Text(msg::kTargetEdit),
                            w.Text(msg::kHintTargetEdit), true);

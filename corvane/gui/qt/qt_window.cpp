@@ -187,6 +187,16 @@ QWidget* WindowDialog::BuildLayout(ModelGadget& gadget) {
     for (auto& child : gadget.children) {
       QWidget* widget = Build(*child.gadget);
       std::string label = FieldLabel(*child.gadget, child.label);
+      if (!label.empty() && child.gadget->kind == GadgetKind::ListBrowser) {
+        // Lists side by side carry their labels above them.
+        auto* column = new QWidget;
+        auto* stack = new QVBoxLayout(column);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(LabelFor(label, widget));
+        stack->addWidget(widget);
+        line->addWidget(column, 1);
+        continue;
+      }
       if (!label.empty()) line->addWidget(LabelFor(label, widget));
       int stretch = child.gadget->kind == GadgetKind::Space ? 1
                     : child.gadget->kind == GadgetKind::Button ||

@@ -11,6 +11,7 @@
 #include "corvane/paths/host_path.h"
 #include "main/PluginData/PluginData.h"
 #include "targets/targets.h"
+#include "testsupport/demo_project.h"
 #include "testsupport/plugin_fixture.h"
 
 namespace {
@@ -33,22 +34,9 @@ class SettingsTest : public testsupport::PluginFixture {
     StartPlugin();
     dir_ = config().path() + "/demo";
     other_ = config().path() + "/elsewhere";
-    fs::create_directories(dir_ + "/src");
     fs::create_directories(other_);
-    project_ = std::make_unique<corvane::Project>(host());
-    HostProject& p = record();
-    p.hp_Name = "demo";
-    p.hp_FileName = "demo.qpx";
-    p.hp_Directory = corvane::dos::ToAmigaDosPath(dir_);
-    p.hp_Compiler = "gcc:bin/gcc";
-    p.hp_CompilerSwitches = "-O2";
-    p.hp_Builder = "make -f";
-    p.hp_MakefileName = "Makefile";
-    p.hp_Flags = 0;
-    for (const char* name : {"demo", "tool"}) {
-      p.hp_Targets.push_back(main()->AllocTarget(main(), name));
-    }
-    before_ = p.hp_Targets;
+    project_ = testsupport::MakeDemoProject(host(), dir_);
+    before_ = record().hp_Targets;
     g_editorCalls.clear();
     g_editorAnswer = 1;
   }

@@ -294,6 +294,7 @@ Gadget* HelpPage(SettingsWindow& w) {
   list.columns = 2;
   list.readOnly = true;
   list.number = -1;
+  list.list = &w.noLextras;
   list.rowHint = &w.lextraHint;
   w.lextras = w.gui.listbrowser->NewObject(list);
   w.lextraAdd = NewButton(w.gui, GID_LEXTRA_ADD, w.Text(msg::kLextraAdd),

@@ -119,6 +119,8 @@ struct SettingsWindow {
   int32_t result = 0;
   // The targets being edited: copies, user value the BuildTarget.
   NodeList targets;
+  // The Lextras list shown while no dictionary is loaded.
+  NodeList noLextras;
   ListHintHook lextraHint;
 
   // Frame.

@@ -116,8 +116,8 @@ Gadget* NewChooser(const GuiClasses& gui, uint32_t id, const std::string& label,
   return Make(gui.chooser, spec);
 }
 
-Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label,
-                       NodeList* list, const std::string& hint, const std::string& name) {
+Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label, NodeList* list,
+                       const std::string& hint, const std::string& name) {
   GadgetSpec spec;
   spec.name = name;
   spec.id = id;

@@ -47,8 +47,8 @@ Gadget* NewChooser(const GuiClasses& gui, uint32_t id, const std::string& label,
                    const std::vector<std::string>& entries, int32_t chosen,
                    const std::string& hint);
 // A list with a label beside it, or (named) without one.
-Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label,
-                       NodeList* list, const std::string& hint, const std::string& name = "");
+Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& label, NodeList* list,
+                       const std::string& hint, const std::string& name = "");
 Gadget* NewSpace(const GuiClasses& gui);
 
 // Adds child to group; a child that could not be made leaves the group

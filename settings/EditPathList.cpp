@@ -129,20 +129,20 @@ Gadget* Build(PathEditor& e, const GuiClasses& gui, const char* label) {
   Gadget* buttons = NewGroup(gui, true);
   e.listGadget = NewListBrowser(gui, GID_LIST, "", e.list, e.Text(msg::kPathsListHint),
                                 e.Text(msg::kNamePathList));
-  e.remove = NewButton(gui, GID_REMOVE, e.Text(msg::kPathsRemove), e.Text(msg::kPathsRemoveHint),
-                       true);
+  e.remove =
+      NewButton(gui, GID_REMOVE, e.Text(msg::kPathsRemove), e.Text(msg::kPathsRemoveHint), true);
   e.up = NewGlyphButton(gui, GID_UP, ButtonGlyph::UpArrow, e.Text(msg::kNameUp),
                         e.Text(msg::kPathsUpHint), true);
   e.down = NewGlyphButton(gui, GID_DOWN, ButtonGlyph::DownArrow, e.Text(msg::kNameDown),
                           e.Text(msg::kPathsDownHint), true);
   Gadget* bottom = NewGroup(gui, false);
-  bool ok = Add(buttons, NewButton(gui, GID_ADD, e.Text(msg::kPathsAdd),
-                                   e.Text(msg::kPathsAddHint))) &&
-            Add(buttons, e.remove) && Add(buttons, e.up) && Add(buttons, e.down) &&
-            Add(buttons, NewSpace(gui)) && Add(group, e.listGadget) && Add(group, buttons) &&
-            Add(root, group) && Add(bottom, NewSpace(gui)) &&
-            Add(bottom, NewButton(gui, GID_OK, GetString(e.base, msg::kOkButton), "")) &&
-            Add(root, bottom);
+  bool ok =
+      Add(buttons, NewButton(gui, GID_ADD, e.Text(msg::kPathsAdd), e.Text(msg::kPathsAddHint))) &&
+      Add(buttons, e.remove) && Add(buttons, e.up) && Add(buttons, e.down) &&
+      Add(buttons, NewSpace(gui)) && Add(group, e.listGadget) && Add(group, buttons) &&
+      Add(root, group) && Add(bottom, NewSpace(gui)) &&
+      Add(bottom, NewButton(gui, GID_OK, GetString(e.base, msg::kOkButton), "")) &&
+      Add(root, bottom);
   return ok ? root : nullptr;
 }
 

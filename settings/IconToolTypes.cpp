@@ -12,8 +12,8 @@ std::vector<std::string> WithToolType(const std::vector<std::string>& toolTypes,
   result.reserve(toolTypes.size() + 2);
   for (const std::string& entry : toolTypes) {
     bool same = strcasecmp(entry.c_str(), name.c_str()) == 0;
-    bool switchedOff =
-        entry.size() > name.size() && strncasecmp(entry.c_str() + 1, name.c_str(), name.size()) == 0;
+    bool switchedOff = entry.size() > name.size() &&
+                       strncasecmp(entry.c_str() + 1, name.c_str(), name.size()) == 0;
     if (!same && !switchedOff) result.push_back(entry);
   }
   result.push_back(value ? name + "=" + value : name);

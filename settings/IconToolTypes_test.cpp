@@ -23,12 +23,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WithToolTypeTest,
     ::testing::Values(
         Case{"Empty", {}, "DONOTWAIT", nullptr, {"DONOTWAIT"}},
-        Case{"ExistingInOtherCase", {"donotwait", "X=1"}, "DONOTWAIT", nullptr, {"X=1", "DONOTWAIT"}},
+        Case{"ExistingInOtherCase",
+             {"donotwait", "X=1"},
+             "DONOTWAIT",
+             nullptr,
+             {"X=1", "DONOTWAIT"}},
         Case{"SwitchedOff", {"(DONOTWAIT)", "X=1"}, "DONOTWAIT", nullptr, {"X=1", "DONOTWAIT"}},
         Case{"WithValue", {"A"}, "TOOLPRI", "-120", {"A", "TOOLPRI=-120"}},
         // Only the two forms go; another value of the name stays.
         Case{"OtherValueStays", {"TOOLPRI=5"}, "TOOLPRI", "-120", {"TOOLPRI=5", "TOOLPRI=-120"}},
-        Case{"LongerNameStays", {"DONOTWAITING"}, "DONOTWAIT", nullptr,
+        Case{"LongerNameStays",
+             {"DONOTWAITING"},
+             "DONOTWAIT",
+             nullptr,
              {"DONOTWAITING", "DONOTWAIT"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 

@@ -13,10 +13,9 @@ namespace vendral {
 
 namespace {
 
-const char* const kHelpAnchors[] = {"projectinfo.html#general",  "projectinfo.html#buildscript",
-                                    "projectinfo.html#compiler", "projectinfo.html#linker",
-                                    "projectinfo.html#environment",
-                                    "projectinfo.html#helpasyoutype"};
+const char* const kHelpAnchors[] = {
+    "projectinfo.html#general", "projectinfo.html#buildscript", "projectinfo.html#compiler",
+    "projectinfo.html#linker",  "projectinfo.html#environment", "projectinfo.html#helpasyoutype"};
 
 bool MakeTargetCopies(SettingsWindow& w) {
   for (BuildTarget* target : w.project->hp_Targets) {
@@ -54,9 +53,9 @@ void CloseAsked(SettingsWindow& w) {
   w.done = true;
   w.window->Close();
   if (w.changed) {
-    int32_t answer = w.host->ShowRequester(w.app, "Corvane", w.Text(msg::kSaveQuestion),
-                                           w.Text(msg::kSaveButtons), w.window->ParentWindow(),
-                                           REQ_QUESTION);
+    int32_t answer =
+        w.host->ShowRequester(w.app, "Corvane", w.Text(msg::kSaveQuestion),
+                              w.Text(msg::kSaveButtons), w.window->ParentWindow(), REQ_QUESTION);
     if (answer == 1) {
       SaveSettings(w);
       return;

@@ -132,63 +132,63 @@ void SaveSettings(SettingsWindow& w) {
   const bool full = w.Full();
   w.result = 1;
   if (full) {
-    SaveName(w);                                                    // 1
-    SaveDirectory(w);                                               // 2
-    p->hp_HeaderDir = Cut(w.headerDir->Text(), kMaxPath);           // 3
-    p->hp_Debugger = w.debugger->Text();                            // 4
+    SaveName(w);                                           // 1
+    SaveDirectory(w);                                      // 2
+    p->hp_HeaderDir = Cut(w.headerDir->Text(), kMaxPath);  // 3
+    p->hp_Debugger = w.debugger->Text();                   // 4
   }
-  d->pd_BookmarkId = w.bookmark->Text();                            // 5
+  d->pd_BookmarkId = w.bookmark->Text();  // 5
   if (full) {
-    p->hp_LogFile = Cut(w.logFile->Text(), kMaxPath);               // 6
-    p->hp_VcsPlugin = Cut(w.vcsPlugin->Text(), kMaxPath);           // 7
+    p->hp_LogFile = Cut(w.logFile->Text(), kMaxPath);      // 6
+    p->hp_VcsPlugin = Cut(w.vcsPlugin->Text(), kMaxPath);  // 7
   }
-  d->pd_StartFold = w.startFold->Text();                            // 8
+  d->pd_StartFold = w.startFold->Text();  // 8
   d->pd_EndFold = w.endFold->Text();
   if (w.app->ha_Editor.ep_Shown) {
     w.app->ha_Editor.ep_StartFold = d->pd_StartFold;
     w.app->ha_Editor.ep_EndFold = d->pd_EndFold;
   }
   if (full) {
-    SetFlag(p, PRJF_REPOSITORY, w.Ticked(w.repository));            // 9
-    SetFlag(p, PRJF_LOG, w.Ticked(w.createLog));                    // 10
+    SetFlag(p, PRJF_REPOSITORY, w.Ticked(w.repository));  // 9
+    SetFlag(p, PRJF_LOG, w.Ticked(w.createLog));          // 10
     w.app->ha_OutputWindow.op_LogChecked = w.Ticked(w.createLog) ? 1 : 0;
-    bool automake = w.Ticked(w.createMakefile);                     // 11
+    bool automake = w.Ticked(w.createMakefile);  // 11
     if (automake != ((p->hp_Flags & PRJF_AUTOMAKE) != 0)) p->hp_Flags |= PRJF_MAKESTALE;
     SetFlag(p, PRJF_AUTOMAKE, automake);
-    if (DiffersIgnoringCase(w.builder->Text(), p->hp_Builder)) {    // 12
+    if (DiffersIgnoringCase(w.builder->Text(), p->hp_Builder)) {  // 12
       p->hp_Flags |= PRJF_AUTOMAKE;
       p->hp_Builder = w.builder->Text();
       w.self->WriteMakefile(w.self, w.app, p);
     }
-    SaveMakefileName(w);                                            // 13
-    SetFlag(p, PRJF_DEBUGSYMS, w.Ticked(w.debugSymbols));           // 14
-    p->hp_DebugFormat = w.debugFormat->Number();                    // 15
-    p->hp_RebootMode = w.reboot->Number();                          // 16
+    SaveMakefileName(w);                                   // 13
+    SetFlag(p, PRJF_DEBUGSYMS, w.Ticked(w.debugSymbols));  // 14
+    p->hp_DebugFormat = w.debugFormat->Number();           // 15
+    p->hp_RebootMode = w.reboot->Number();                 // 16
   }
-  SetFlag(p, PRJF_HELPASYOUTYPE, w.Ticked(w.helpAsYouType));        // 17
+  SetFlag(p, PRJF_HELPASYOUTYPE, w.Ticked(w.helpAsYouType));  // 17
   SetFlag(p, PRJF_CASESENSITIVE, w.Ticked(w.caseSensitive));
   SetFlag(p, PRJF_PROTOTYPES, w.Ticked(w.prototypes));
   SetFlag(p, PRJF_INTERFACE, w.Ticked(w.libInterface));
-  p->hp_Flags &= ~PRJF_HELPUPDATED;                                 // 18
+  p->hp_Flags &= ~PRJF_HELPUPDATED;  // 18
   if (full) {
-    p->hp_StackSize = static_cast<uint32_t>(w.stackSize->Number()); // 19
-    if (w.dependDepth->Number() != p->hp_DependDepth) {             // 20
+    p->hp_StackSize = static_cast<uint32_t>(w.stackSize->Number());  // 19
+    if (w.dependDepth->Number() != p->hp_DependDepth) {              // 20
       p->hp_DependDepth = w.dependDepth->Number();
       p->hp_Flags |= PRJF_MAKESTALE;
     }
-    bool show = w.Ticked(w.showCommands);                           // 21
+    bool show = w.Ticked(w.showCommands);  // 21
     if (show != ((d->pd_Flags & PDF_SHOWCOMMANDS) != 0)) p->hp_Flags |= PRJF_MAKESTALE;
     d->pd_Flags = show ? d->pd_Flags | PDF_SHOWCOMMANDS : d->pd_Flags & ~PDF_SHOWCOMMANDS;
-    d->pd_CompilerType = w.compilerType->Number();                  // 22
-    SaveCompiler(w);                                                // 23
-    if (w.switches->Text() != p->hp_CompilerSwitches) {             // 24
+    d->pd_CompilerType = w.compilerType->Number();       // 22
+    SaveCompiler(w);                                     // 23
+    if (w.switches->Text() != p->hp_CompilerSwitches) {  // 24
       p->hp_CompilerSwitches = w.switches->Text();
       p->hp_Flags |= PRJF_MAKESTALE;
     }
-    SaveTargets(w);                                                 // 25
+    SaveTargets(w);  // 25
   }
   WritePluginDefaults(w.base, w.app, d, PluginDefaultsPath(w.app));  // 26
-  TellOtherProjects(w);                                             // 27
+  TellOtherProjects(w);                                              // 27
 }
 
 }  // namespace vendral

@@ -141,8 +141,8 @@ void DefaultSwitches(SettingsWindow& w) {
   if (text != w.project->hp_CompilerSwitches) MarkChange(w);
 }
 
-void ConfigureContent(SettingsWindow& w, uint32_t (*editor)(PluginInterface*, HostApp*,
-                                                             HostProject*)) {
+void ConfigureContent(SettingsWindow& w,
+                      uint32_t (*editor)(PluginInterface*, HostApp*, HostProject*)) {
   WindowBusy busy(w);
   if (editor(w.self, w.app, w.project)) {
     MarkChange(w);

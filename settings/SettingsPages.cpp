@@ -7,9 +7,9 @@
 
 namespace vendral {
 
-const uint32_t kFoldFlags[kFoldCount] = {
-    PDF_FOLDFUNCTIONS, PDF_FOLDBOOKMARKS, PDF_FOLDCLASSES, PDF_FOLDSTRUCTS, PDF_FOLDUNIONS,
-    PDF_FOLDSWITCH,    PDF_FOLDDEFINES,   PDF_FOLDENUMS,   PDF_FOLDTYPEDEFS};
+const uint32_t kFoldFlags[kFoldCount] = {PDF_FOLDFUNCTIONS, PDF_FOLDBOOKMARKS, PDF_FOLDCLASSES,
+                                         PDF_FOLDSTRUCTS,   PDF_FOLDUNIONS,    PDF_FOLDSWITCH,
+                                         PDF_FOLDDEFINES,   PDF_FOLDENUMS,     PDF_FOLDTYPEDEFS};
 
 namespace {
 
@@ -19,13 +19,13 @@ constexpr int32_t kSwitchesMax = 512;
 constexpr int32_t kVisibleChars = 25;
 
 const CatString kFoldLabels[kFoldCount] = {
-    msg::kFoldFunctions, msg::kFoldBookmarks, msg::kFoldClasses,
-    msg::kFoldStructures, msg::kFoldUnions,   msg::kFoldSwitch,
-    msg::kFoldDefines,   msg::kFoldEnums,     msg::kFoldTypedefs};
+    msg::kFoldFunctions,  msg::kFoldBookmarks, msg::kFoldClasses,
+    msg::kFoldStructures, msg::kFoldUnions,    msg::kFoldSwitch,
+    msg::kFoldDefines,    msg::kFoldEnums,     msg::kFoldTypedefs};
 const CatString kFoldHints[kFoldCount] = {
-    msg::kHintFoldFunctions, msg::kHintFoldBookmarks, msg::kHintFoldClasses,
-    msg::kHintFoldStructures, msg::kHintFoldUnions,   msg::kHintFoldSwitch,
-    msg::kHintFoldDefines,   msg::kHintFoldEnums,     msg::kHintFoldTypedefs};
+    msg::kHintFoldFunctions,  msg::kHintFoldBookmarks, msg::kHintFoldClasses,
+    msg::kHintFoldStructures, msg::kHintFoldUnions,    msg::kHintFoldSwitch,
+    msg::kHintFoldDefines,    msg::kHintFoldEnums,     msg::kHintFoldTypedefs};
 
 // A text field with a drawer or file button at its right.
 Gadget* FieldRow(SettingsWindow& w, Gadget* field, uint32_t buttonId, ButtonGlyph glyph,
@@ -77,10 +77,10 @@ Gadget* GeneralPage(SettingsWindow& w) {
        Add(sync, w.repoUpdate) && Add(sync, w.repoCommit);
 
   Gadget* rebootGroup = NewGroup(w.gui, true, w.Text(msg::kGroupReboot));
-  w.reboot = NewChooser(
-      w.gui, GID_REBOOT, w.Text(msg::kReboot),
-      {w.Text(msg::kRebootNone), w.Text(msg::kRebootSoft), w.Text(msg::kRebootHard)},
-      p->hp_RebootMode, w.Text(msg::kHintReboot));
+  w.reboot =
+      NewChooser(w.gui, GID_REBOOT, w.Text(msg::kReboot),
+                 {w.Text(msg::kRebootNone), w.Text(msg::kRebootSoft), w.Text(msg::kRebootHard)},
+                 p->hp_RebootMode, w.Text(msg::kHintReboot));
   bool keepScript = Flag(w, PRJF_KEEPSCRIPT);
   w.wbStartupAdd = NewButton(w.gui, GID_WBSTARTUP_ADD, w.Text(msg::kWBStartupAdd),
                              w.Text(msg::kHintWBStartupAdd), keepScript);
@@ -110,22 +110,23 @@ Gadget* MakePage(SettingsWindow& w) {
   w.stackSize = NewInteger(w.gui, GID_STACKSIZE, w.Text(msg::kStackSize),
                            static_cast<int32_t>(p->hp_StackSize), kMinStack, kMaxStack,
                            w.Text(msg::kHintStackSize));
-  w.dependDepth = NewInteger(w.gui, GID_DEPENDDEPTH, w.Text(msg::kDependDepth),
-                             p->hp_DependDepth, 0, 10, w.Text(msg::kHintDependDepth));
+  w.dependDepth = NewInteger(w.gui, GID_DEPENDDEPTH, w.Text(msg::kDependDepth), p->hp_DependDepth,
+                             0, 10, w.Text(msg::kHintDependDepth));
   w.showCommands =
       NewCheckBox(w.gui, GID_SHOWCOMMANDS, w.Text(msg::kShowCommands),
                   (w.settings->pd_Flags & PDF_SHOWCOMMANDS) != 0, w.Text(msg::kHintShowCommands));
   Gadget* numbers = NewGroup(w.gui, false);
-  bool ok = Add(settings, w.createMakefile) &&
-            Add(settings, FieldRow(w, w.builder, GID_BUILDER_BUTTON, ButtonGlyph::File,
-                                   msg::kNameChooseBuilder)) &&
-            Add(settings, FieldRow(w, w.makefile, GID_MAKEFILE_BUTTON, ButtonGlyph::File,
-                                   msg::kNameChooseMakefile)) &&
-            Add(settings, w.createLog) &&
-            Add(settings, FieldRow(w, w.logFile, GID_LOGFILE_BUTTON, ButtonGlyph::File,
-                                   msg::kNameChooseLogFile)) &&
-            Add(numbers, w.stackSize) && Add(numbers, w.dependDepth) && Add(settings, numbers) &&
-            Add(settings, w.showCommands);
+  bool ok =
+      Add(settings, w.createMakefile) &&
+      Add(settings,
+          FieldRow(w, w.builder, GID_BUILDER_BUTTON, ButtonGlyph::File, msg::kNameChooseBuilder)) &&
+      Add(settings, FieldRow(w, w.makefile, GID_MAKEFILE_BUTTON, ButtonGlyph::File,
+                             msg::kNameChooseMakefile)) &&
+      Add(settings, w.createLog) &&
+      Add(settings,
+          FieldRow(w, w.logFile, GID_LOGFILE_BUTTON, ButtonGlyph::File, msg::kNameChooseLogFile)) &&
+      Add(numbers, w.stackSize) && Add(numbers, w.dependDepth) && Add(settings, numbers) &&
+      Add(settings, w.showCommands);
 
   Gadget* content = NewGroup(w.gui, false, w.Text(msg::kGroupMakefileContent));
   ok = ok &&
@@ -158,10 +159,10 @@ Gadget* CompilerPage(SettingsWindow& w) {
                                 w.Text(msg::kHintDefaultSwitches));
   w.debugSymbols = NewCheckBox(w.gui, GID_DEBUGSYMS, w.Text(msg::kDebugSymbols),
                                Flag(w, PRJF_DEBUGSYMS), w.Text(msg::kHintDebugSymbols));
-  w.debugFormat = NewChooser(
-      w.gui, GID_DEBUGFORMAT, w.Text(msg::kNameDebugFormat),
-      {w.Text(msg::kFormatStabs), w.Text(msg::kFormatDwarf), w.Text(msg::kFormatGdb)},
-      p->hp_DebugFormat, w.Text(msg::kHintDebugFormat));
+  w.debugFormat =
+      NewChooser(w.gui, GID_DEBUGFORMAT, w.Text(msg::kNameDebugFormat),
+                 {w.Text(msg::kFormatStabs), w.Text(msg::kFormatDwarf), w.Text(msg::kFormatGdb)},
+                 p->hp_DebugFormat, w.Text(msg::kHintDebugFormat));
   Gadget* compilerRow = NewGroup(w.gui, false);
   Gadget* switchesRow = NewGroup(w.gui, false);
   Gadget* debugRow = NewGroup(w.gui, false);
@@ -187,8 +188,8 @@ Gadget* CompilerPage(SettingsWindow& w) {
 Gadget* TargetsPage(SettingsWindow& w) {
   Gadget* page = NewGroup(w.gui, true);
   Gadget* group = NewGroup(w.gui, false, w.Text(msg::kGroupTargets));
-  w.targetList = NewListBrowser(w.gui, GID_TARGETLIST, "", &w.targets,
-                                w.Text(msg::kHintTargetList), w.Text(msg::kNameTargetList));
+  w.targetList = NewListBrowser(w.gui, GID_TARGETLIST, "", &w.targets, w.Text(msg::kHintTargetList),
+                                w.Text(msg::kNameTargetList));
   Gadget* buttons = NewGroup(w.gui, true);
   w.targetEdit = NewButton(w.gui, GID_TARGET_EDIT, w.Text(msg::kTargetEdit),
                            w.Text(msg::kHintTargetEdit), true);
@@ -198,11 +199,12 @@ Gadget* TargetsPage(SettingsWindow& w) {
                               w.Text(msg::kHintTargetUp), true);
   w.targetDown = NewGlyphButton(w.gui, GID_TARGET_DOWN, ButtonGlyph::DownArrow,
                                 w.Text(msg::kNameDown), w.Text(msg::kHintTargetDown), true);
-  bool ok = Add(buttons, NewButton(w.gui, GID_TARGET_NEW, w.Text(msg::kTargetNew),
-                                   w.Text(msg::kHintTargetNew))) &&
-            Add(buttons, w.targetEdit) && Add(buttons, w.targetDelete) &&
-            Add(buttons, w.targetUp) && Add(buttons, w.targetDown) && Add(buttons, NewSpace(w.gui)) &&
-            Add(group, w.targetList) && Add(group, buttons) && Add(page, group);
+  bool ok =
+      Add(buttons,
+          NewButton(w.gui, GID_TARGET_NEW, w.Text(msg::kTargetNew), w.Text(msg::kHintTargetNew))) &&
+      Add(buttons, w.targetEdit) && Add(buttons, w.targetDelete) && Add(buttons, w.targetUp) &&
+      Add(buttons, w.targetDown) && Add(buttons, NewSpace(w.gui)) && Add(group, w.targetList) &&
+      Add(group, buttons) && Add(page, group);
   return ok ? page : nullptr;
 }
 
@@ -241,13 +243,13 @@ Gadget* EnvironmentPage(SettingsWindow& w) {
   ok = ok && Add(lists, w.indents) && Add(lists, w.outdents) && Add(indentation, lists) &&
        Add(row, w.indentUsing);
   if (!w.reduced) {
-    w.tabWidth = NewInteger(w.gui, GID_TABWIDTH, w.Text(msg::kTabWidth), w.project->hp_TabWidth,
-                            1, 32, w.Text(msg::kHintTabWidth));
+    w.tabWidth = NewInteger(w.gui, GID_TABWIDTH, w.Text(msg::kTabWidth), w.project->hp_TabWidth, 1,
+                            32, w.Text(msg::kHintTabWidth));
     ok = ok && Add(row, w.tabWidth);
   }
   ok = ok &&
-       Add(row, NewButton(w.gui, GID_ADDINDENT, w.Text(msg::kAddIndent),
-                          w.Text(msg::kHintAddIndent))) &&
+       Add(row,
+           NewButton(w.gui, GID_ADDINDENT, w.Text(msg::kAddIndent), w.Text(msg::kHintAddIndent))) &&
        Add(row, NewButton(w.gui, GID_ADDOUTDENT, w.Text(msg::kAddOutdent),
                           w.Text(msg::kHintAddOutdent))) &&
        Add(row, w.removeRule) && Add(indentation, row);
@@ -275,15 +277,14 @@ Gadget* HelpPage(SettingsWindow& w) {
                              Flag(w, PRJF_PROTOTYPES), w.Text(msg::kHintPrototypes));
   w.libInterface = NewCheckBox(w.gui, GID_LIBINTERFACE, w.Text(msg::kLibInterface),
                                Flag(w, PRJF_INTERFACE), w.Text(msg::kHintLibInterface));
-  bool ok = Add(help, w.helpAsYouType) && Add(help, w.caseSensitive) &&
-            Add(help, w.prototypes) && Add(help, w.libInterface);
+  bool ok = Add(help, w.helpAsYouType) && Add(help, w.caseSensitive) && Add(help, w.prototypes) &&
+            Add(help, w.libInterface);
 
   Gadget* dictionaryGroup = NewGroup(w.gui, false, w.Text(msg::kGroupDictionary));
   bool exists = w.host->DictionaryExists(w.app, "Vendral.lex");
-  w.dictionary = NewButton(w.gui, GID_DICTIONARY,
-                           w.Text(exists ? msg::kDictRebuild : msg::kDictCreate),
-                           w.Text(exists ? msg::kHintDictRebuild : msg::kHintDictCreate),
-                           Flag(w, PRJF_KEEPSCRIPT));
+  w.dictionary = NewButton(
+      w.gui, GID_DICTIONARY, w.Text(exists ? msg::kDictRebuild : msg::kDictCreate),
+      w.Text(exists ? msg::kHintDictRebuild : msg::kHintDictCreate), Flag(w, PRJF_KEEPSCRIPT));
   ok = ok && Add(dictionaryGroup, w.dictionary);
 
   Gadget* lextrasGroup = NewGroup(w.gui, true, w.Text(msg::kGroupLextras));
@@ -297,10 +298,10 @@ Gadget* HelpPage(SettingsWindow& w) {
   list.list = &w.noLextras;
   list.rowHint = &w.lextraHint;
   w.lextras = w.gui.listbrowser->NewObject(list);
-  w.lextraAdd = NewButton(w.gui, GID_LEXTRA_ADD, w.Text(msg::kLextraAdd),
-                          w.Text(msg::kHintLextraAdd), true);
-  ok = ok && Add(lextrasGroup, w.lextras) && Add(lextrasGroup, w.lextraAdd) &&
-       Add(page, help) && Add(page, dictionaryGroup) && Add(page, lextrasGroup);
+  w.lextraAdd =
+      NewButton(w.gui, GID_LEXTRA_ADD, w.Text(msg::kLextraAdd), w.Text(msg::kHintLextraAdd), true);
+  ok = ok && Add(lextrasGroup, w.lextras) && Add(lextrasGroup, w.lextraAdd) && Add(page, help) &&
+       Add(page, dictionaryGroup) && Add(page, lextrasGroup);
   return ok ? page : nullptr;
 }
 

@@ -110,7 +110,8 @@ TEST_F(SettingsTest, BuilderComparedIgnoringCase) {
     const char* builder;
     bool automake;
   };
-  for (const Case& c : {Case{"MAKE -F", "make -f", false}, Case{"make -k -f", "make -k -f", true}}) {
+  for (const Case& c :
+       {Case{"MAKE -F", "make -f", false}, Case{"make -k -f", "make -k -f", true}}) {
     record().hp_Builder = "make -f";
     record().hp_Flags = 0;
     Run(std::string("page make\ntype \"_Builder name:\" \"") + c.typed + "\"\nkey return\n");
@@ -168,8 +169,7 @@ TEST_F(SettingsTest, DefaultSwitchesPerType) {
                         Case{"Native VBCC", ""}, Case{"Specify >>", ""}}) {
     Run(std::string("page compiler\nchoose \"_Compiler name:\" \"") + c.type +
         "\"\npress \"<\"\nshow\nclose\nanswer 0\n");
-    EXPECT_TRUE(Shows(std::string("text \"Compiler s_witches:\" = \"") + c.shown + "\""))
-        << c.type;
+    EXPECT_TRUE(Shows(std::string("text \"Compiler s_witches:\" = \"") + c.shown + "\"")) << c.type;
     EXPECT_TRUE(Shows("] changed")) << c.type;
   }
 }

@@ -77,8 +77,7 @@ const std::vector<Command>& Commands() {
        "      directory: each command is echoed, a command that ends with a warning or\n"
        "      worse is explained (\"why\"), and the script goes on up to return code 20\n",
        RunRule},
-      {"settings",
-       "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
+      {"settings", "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
        "Open the project settings window.",
        "Shows the plug-in's settings window for the project: in the desktop GUI when\n"
        "there is a display, or headless with --script. The project file and the\n"
@@ -95,8 +94,7 @@ const std::vector<Command>& Commands() {
        "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
        "usage, no display, or a script step that could not be followed.\n",
        RunSettings},
-      {"settings",
-       "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
+      {"settings", "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
        "Open the project settings window.",
        "Shows the plug-in's settings window for the project: in the desktop GUI when\n"
        "there is a display, or headless with --script. The project file and the\n"

@@ -24,8 +24,8 @@ struct Options {
 
 // The page argument of the settings window, or the page to show once open.
 bool TakePage(const std::string& name, Options& options) {
-  static const char* const kPages[] = {"general", "make", "compiler", "targets", "environment",
-                                       "help"};
+  static const char* const kPages[] = {"general", "make",        "compiler",
+                                       "targets", "environment", "help"};
   for (int i = 0; i < 6; ++i) {
     if (name != kPages[i]) continue;
     if (name == "general") options.page = 0;
@@ -89,8 +89,8 @@ std::optional<Options> ParseOptions(Context& context) {
 // What the window writes at once into the project, so that a window closed
 // without saving still keeps it.
 std::string AtOnceState(const HostProject& p) {
-  std::string state = std::to_string(p.hp_Flags) + "|" + p.hp_VcsPlugin + "|" +
-                      std::to_string(p.hp_TabWidth) + "|";
+  std::string state =
+      std::to_string(p.hp_Flags) + "|" + p.hp_VcsPlugin + "|" + std::to_string(p.hp_TabWidth) + "|";
   for (const ListNode& path : p.hp_IncludePaths) state += path.Text() + "|";
   if (const PluginData* d = p.hp_PluginData) {
     state += std::to_string(d->pd_Flags) + "|" + std::to_string(d->pd_CustomRules.size()) + "|";
@@ -121,8 +121,8 @@ int RunSettings(Context& context) {
     }
   }
   if (options->script && !options->visible) {
-    auto headless = std::make_unique<gui::ScriptedBackend>(std::move(*script), context.out,
-                                                          context.err);
+    auto headless =
+        std::make_unique<gui::ScriptedBackend>(std::move(*script), context.out, context.err);
     scripted = headless.get();
     runner = &headless->runner();
     backend = std::move(headless);

@@ -73,8 +73,8 @@ void DescribeRows(const ModelGadget& list, int depth, std::string& out) {
   int row = 0;
   for (ListNode* node : list.Rows()) {
     ++row;
-    bool selected = list.spec.multiSelect ? (node->ln_Flags & LNF_SELECTED) != 0
-                                          : row - 1 == list.spec.number;
+    bool selected =
+        list.spec.multiSelect ? (node->ln_Flags & LNF_SELECTED) != 0 : row - 1 == list.spec.number;
     out += Indent(depth) + std::to_string(row) + (selected ? "* " : ". ");
     int32_t columns = std::max<int32_t>(1, list.spec.columns);
     for (int32_t c = 0; c < columns; ++c) {

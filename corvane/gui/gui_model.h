@@ -59,7 +59,7 @@ class ModelGadget : public Gadget {
     std::unique_ptr<ModelGadget> gadget;
     std::string label;  // shown beside it; empty for none
   };
-  std::vector<Child> children;                     // Layout
+  std::vector<Child> children;                      // Layout
   std::vector<std::unique_ptr<ModelGadget>> pages;  // ClickTab
   ModelGadget* parent = nullptr;
   ModelWindow* window = nullptr;

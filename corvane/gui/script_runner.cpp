@@ -233,9 +233,8 @@ bool ScriptRunner::Step(ModelWindow& window, const ScriptStep& step) {
   }
 
   // The steps on one control.
-  static const char* const kControlVerbs[] = {"press",  "click", "tick",   "untick",
-                                              "toggle", "type",  "choose", "select",
-                                              "double", "activate"};
+  static const char* const kControlVerbs[] = {"press", "click",  "tick",   "untick", "toggle",
+                                              "type",  "choose", "select", "double", "activate"};
   bool known = false;
   for (const char* name : kControlVerbs) known = known || verb == name;
   if (!known) return Fail(step, "unknown step");
@@ -275,8 +274,8 @@ bool ScriptRunner::Step(ModelWindow& window, const ScriptStep& step) {
       long value = std::strtol(args[1].c_str(), &end, 10);
       if (args[1].empty() || *end) return Fail(step, "\"" + args[1] + "\" is no number");
       // An integer gadget keeps to its bounds.
-      gadget->spec.number = static_cast<int32_t>(
-          std::clamp<long>(value, gadget->spec.min, gadget->spec.max));
+      gadget->spec.number =
+          static_cast<int32_t>(std::clamp<long>(value, gadget->spec.min, gadget->spec.max));
     } else if (gadget->kind == GadgetKind::String || gadget->kind == GadgetKind::RichEdit) {
       if (gadget->spec.readOnly) return Fail(step, "\"" + args[0] + "\" cannot be edited");
       std::string text = args[1];
@@ -422,7 +421,8 @@ bool ScriptRunner::AskFile(const FileRequestSpec& spec, FileRequestResult& resul
   result.fr_Files.assign(step->args.begin() + 1, step->args.end());
   if (!spec.multiSelect && result.fr_Files.size() > 1) result.fr_Files.resize(1);
   result.fr_File = result.fr_Files.empty() ? "" : result.fr_Files.front();
-  Note("  -> " + Quoted(result.fr_Drawer) + (result.fr_File.empty() ? "" : " " + Quoted(result.fr_File)));
+  Note("  -> " + Quoted(result.fr_Drawer) +
+       (result.fr_File.empty() ? "" : " " + Quoted(result.fr_File)));
   return true;
 }
 

@@ -18,16 +18,11 @@ namespace {
 // exists so that openers find it.
 class ClassLibrary : public Interface {};
 
-const char* const kClassLibraries[] = {"graphics.library",
-                                       "asl.library",
-                                       "utility.library",
-                                       "newlib.library",
-                                       "workbench.library",
-                                       "layers.library",
-                                       "gadgets/scroller.gadget",
-                                       "classes/popupmenu.class",
-                                       "images/bitmap.image",
-                                       "images/bevel.image",
+const char* const kClassLibraries[] = {"graphics.library",        "asl.library",
+                                       "utility.library",         "newlib.library",
+                                       "workbench.library",       "layers.library",
+                                       "gadgets/scroller.gadget", "classes/popupmenu.class",
+                                       "images/bitmap.image",     "images/bevel.image",
                                        "gadgets/speedbar.gadget"};
 
 }  // namespace

@@ -20,7 +20,7 @@ class DosLibrary;
 namespace gui {
 class Backend;
 class GuiLibraries;
-}
+}  // namespace gui
 class IconLibrary;
 namespace process {
 class Runner;

@@ -25,7 +25,6 @@ struct Image {
   bool button = false;
 };
 
-
 namespace corvane {
 
 // The IDE's state around builds, kept as plain data.
@@ -117,8 +116,8 @@ class HostLibrary : public HostServices {
   void SetWindowBusy(HostApp* app, GuiWindow* window, int32_t busy) override;
   void UpdateMoveButtons(GuiWindow* window, Gadget* up, Gadget* down, const NodeList* list,
                          const ListNode* row) override;
-  void MoveListNode(Gadget* listGadget, Gadget* up, Gadget* down, GuiWindow* window,
-                    NodeList* list, ListNode* row, int32_t direction) override;
+  void MoveListNode(Gadget* listGadget, Gadget* up, Gadget* down, GuiWindow* window, NodeList* list,
+                    ListNode* row, int32_t direction) override;
   void ShowHelpPage(HostApp* app, const char* anchor) override;
 
   // --- requesters (host_windows.cpp) ---
@@ -135,8 +134,7 @@ class HostLibrary : public HostServices {
   // --- settings (host_settings.cpp) ---
   int32_t CheckProjectName(HostApp* app, const char* text) override;
   void SetProjectDirectory(HostApp* app, HostProject* project, const char* path) override;
-  int32_t CheckBuildReady(HostApp* app, HostProject* project, int32_t mode,
-                          int32_t flags) override;
+  int32_t CheckBuildReady(HostApp* app, HostProject* project, int32_t mode, int32_t flags) override;
   HostFile* NeighbourDocument(HostApp* app, HostProject* project, HostFile* document) override;
   void FreeDocument(HostApp* app, HostFile* document) override;
   void DetachProjectTabs(HostApp* app) override;
@@ -146,8 +144,8 @@ class HostLibrary : public HostServices {
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
                          int32_t mode, int32_t input, int32_t output) override;
   bool DictionaryExists(HostApp* app, const char* name) override;
-  int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list,
-                      const char* fileName, const NodeList* labels, int32_t mode) override;
+  int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list, const char* fileName,
+                      const NodeList* labels, int32_t mode) override;
   int32_t EditConstructs(HostApp* app, NodeList* constructs) override;
 
   // True for an existing object that is not a directory.

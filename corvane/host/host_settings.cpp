@@ -95,7 +95,8 @@ void HostLibrary::FreeDocument(HostApp* app, HostFile* document) {
       plugin->FreePluginFileData(plugin, app, owner, document);
     }
   }
-  documents_.remove_if([&](const std::unique_ptr<HostFile>& kept) { return kept.get() == document; });
+  documents_.remove_if(
+      [&](const std::unique_ptr<HostFile>& kept) { return kept.get() == document; });
 }
 
 void HostLibrary::AddProject(HostApp* app, HostProject* project) {

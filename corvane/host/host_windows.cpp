@@ -60,8 +60,8 @@ FileRequestResult* HostLibrary::FileRequest(const char* screen, const char* titl
                                             int32_t drawersOnly, const char* pattern,
                                             const char* drawer, const char* file,
                                             int32_t multiSelect) {
-  gui::FileRequestSpec spec{screen ? screen : "", title ? title : "", drawersOnly != 0,
-                            pattern ? pattern : "",  drawer ? drawer : "", file ? file : "",
+  gui::FileRequestSpec spec{screen ? screen : "",   title ? title : "",   drawersOnly != 0,
+                            pattern ? pattern : "", drawer ? drawer : "", file ? file : "",
                             multiSelect != 0};
   windowUI_.fileRequests.push_back(spec.title);
   auto result = std::make_unique<FileRequestResult>();

@@ -17,9 +17,14 @@ struct Builtin {
 };
 
 constexpr Builtin kBuiltins[] = {
-    {"echo", EchoCommand},       {"why", WhyCommand},       {"cd", CdCommand},
-    {"version", VersionCommand}, {"delete", DeleteCommand}, {"copy", CopyCommand},
-    {"execute", ExecuteCommand}, {"wbstartupctrl", WBStartupCtrlCommand},
+    {"echo", EchoCommand},
+    {"why", WhyCommand},
+    {"cd", CdCommand},
+    {"version", VersionCommand},
+    {"delete", DeleteCommand},
+    {"copy", CopyCommand},
+    {"execute", ExecuteCommand},
+    {"wbstartupctrl", WBStartupCtrlCommand},
     {"Sys:Prefs/WBStartup", WBStartupPrefsCommand},
 };
 

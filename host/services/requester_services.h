@@ -15,8 +15,8 @@ struct Window;
 // with multiple selection). Given back with FreeFileRequest.
 struct FileRequestResult {
   std::string fr_Drawer;
-  std::string fr_File;                 // the first file chosen, or empty
-  std::vector<std::string> fr_Files;   // every file chosen
+  std::string fr_File;                // the first file chosen, or empty
+  std::vector<std::string> fr_Files;  // every file chosen
 };
 
 class RequesterServices {
@@ -30,9 +30,8 @@ class RequesterServices {
                                 size_t size) = 0;
   // A file requester starting in drawer with file; drawersOnly asks for a
   // drawer, pattern (may be none) filters the files shown. None when cancelled.
-  virtual FileRequestResult* FileRequest(const char* screen, const char* title,
-                                         int32_t drawersOnly, const char* pattern,
-                                         const char* drawer, const char* file,
+  virtual FileRequestResult* FileRequest(const char* screen, const char* title, int32_t drawersOnly,
+                                         const char* pattern, const char* drawer, const char* file,
                                          int32_t multiSelect) = 0;
   virtual void FreeFileRequest(FileRequestResult* result) = 0;
   // One choice among several shown at once, *chosen the one offered first

@@ -226,7 +226,8 @@ class QtBackend : public Backend, public ScriptDisplay, public QObject {
     }
     QFileInfo first(chosen.front());
     result.fr_Drawer = dos::ToAmigaDosPath(first.absolutePath().toStdString());
-    for (const QString& file : chosen) result.fr_Files.push_back(ToLatin1(QFileInfo(file).fileName()));
+    for (const QString& file : chosen)
+      result.fr_Files.push_back(ToLatin1(QFileInfo(file).fileName()));
     result.fr_File = result.fr_Files.front();
     return true;
   }
@@ -254,9 +255,9 @@ class QtBackend : public Backend, public ScriptDisplay, public QObject {
       runner_->Note("help " + anchor);
       return;
     }
-    QMessageBox::information(Parent(), "Corvane",
-                             QString("The help is not installed on this machine.\n\nPage: ") +
-                                 FromLatin1(anchor));
+    QMessageBox::information(
+        Parent(), "Corvane",
+        QString("The help is not installed on this machine.\n\nPage: ") + FromLatin1(anchor));
   }
 
  protected:
@@ -319,8 +320,8 @@ class QtBackend : public Backend, public ScriptDisplay, public QObject {
       std::string marked;
       bool markedYet = false;
       for (char c : shown) {
-        if (!markedYet && labels[i].shortcut && std::tolower(static_cast<unsigned char>(c)) ==
-                                                    labels[i].shortcut) {
+        if (!markedYet && labels[i].shortcut &&
+            std::tolower(static_cast<unsigned char>(c)) == labels[i].shortcut) {
           marked += '_';
           markedYet = true;
         }

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -64,7 +64,7 @@ class QtSettingsTest : public testsupport::PluginFixture {
   }
 
   uint16_t Run(std::optional<corvane::gui::Script> script, int32_t page,
-              const std::function<void()>& whileOpen = nullptr) {
+               const std::function<void()>& whileOpen = nullptr) {
     std::string why;
     std::unique_ptr<corvane::gui::Backend> backend =
         corvane::gui::MakeQtBackend(std::move(script), stdout, stderr, why);
@@ -86,26 +86,25 @@ TEST_F(QtSettingsTest, EveryPageOnTheScreen) {
     const char* tab;
     const char* file;
   };
-  const Page pages[] = {{"general", "settings-1-general.png"},
-                        {"make", "settings-2-make.png"},
-                        {"compiler", "settings-3-compiler.png"},
-                        {"targets", "settings-4-targets.png"},
-                        {"environment", "settings-5-environment.png"},
-                        {"help", "settings-6-help.png"}};
+  const Page pages[] = {
+      {"general", "settings-1-general.png"},         {"make", "settings-2-make.png"},
+      {"compiler", "settings-3-compiler.png"},       {"targets", "settings-4-targets.png"},
+      {"environment", "settings-5-environment.png"}, {"help", "settings-6-help.png"}};
   std::string script;
   for (const Page& page : pages) {
-    script += std::string("page ") + page.tab + "\nscreenshot \"" + kShots + "/" + page.file + "\"\n";
+    script +=
+        std::string("page ") + page.tab + "\nscreenshot \"" + kShots + "/" + page.file + "\"\n";
   }
   script += "page general\npress \"Compiler _Paths\"\n";
-  EXPECT_EQ(Run(corvane::gui::ParseScript("page compiler\npress \"Compiler _Paths\"\nscreenshot \"" +
-                                          kShots + "/settings-paths.png\"\npress O_K\n" + script +
-                                          "close\n"),
+  EXPECT_EQ(Run(corvane::gui::ParseScript(
+                    "page compiler\npress \"Compiler _Paths\"\nscreenshot \"" + kShots +
+                    "/settings-paths.png\"\npress O_K\n" + script + "close\n"),
                 0),
             0);
-  EXPECT_EQ(Run(corvane::gui::ParseScript("screenshot \"" + kShots +
-                                          "/settings-reduced.png\"\nclose\n"),
-                3),
-            0);
+  EXPECT_EQ(
+      Run(corvane::gui::ParseScript("screenshot \"" + kShots + "/settings-reduced.png\"\nclose\n"),
+          3),
+      0);
   std::vector<std::string> files = {"settings-paths.png", "settings-reduced.png"};
   for (const Page& page : pages) files.push_back(page.file);
   for (const std::string& file : files) {

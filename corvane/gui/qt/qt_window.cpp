@@ -41,9 +41,9 @@ void Tie(QWidget* widget, ModelGadget& gadget) {
 }
 
 bool IsField(GadgetKind kind) {
-  return kind == GadgetKind::String || kind == GadgetKind::Integer ||
-         kind == GadgetKind::Chooser || kind == GadgetKind::ListBrowser ||
-         kind == GadgetKind::RichEdit || kind == GadgetKind::RadioButton;
+  return kind == GadgetKind::String || kind == GadgetKind::Integer || kind == GadgetKind::Chooser ||
+         kind == GadgetKind::ListBrowser || kind == GadgetKind::RichEdit ||
+         kind == GadgetKind::RadioButton;
 }
 
 // The label shown beside a field: its own, or the one its group gave it.
@@ -134,8 +134,8 @@ void WindowDialog::AddToGrid(QGridLayout* grid, int& row, ModelGadget& child,
   // A row whose first gadget is a labelled field lines its label up with
   // the labels of the group's own fields.
   if (child.kind == GadgetKind::Layout && !child.spec.vertical && !child.spec.framed &&
-      !child.children.empty() && FieldLabel(*child.children.front().gadget,
-                                            child.children.front().label) != "") {
+      !child.children.empty() &&
+      FieldLabel(*child.children.front().gadget, child.children.front().label) != "") {
     auto* inner = new QWidget;
     auto* box = new QHBoxLayout(inner);
     box->setContentsMargins(0, 0, 0, 0);
@@ -198,11 +198,11 @@ QWidget* WindowDialog::BuildLayout(ModelGadget& gadget) {
         continue;
       }
       if (!label.empty()) line->addWidget(LabelFor(label, widget));
-      int stretch = child.gadget->kind == GadgetKind::Space ? 1
-                    : child.gadget->kind == GadgetKind::Button ||
-                            child.gadget->kind == GadgetKind::CheckBox
-                        ? 0
-                        : 1;
+      int stretch =
+          child.gadget->kind == GadgetKind::Space ? 1
+          : child.gadget->kind == GadgetKind::Button || child.gadget->kind == GadgetKind::CheckBox
+              ? 0
+              : 1;
       line->addWidget(widget, stretch);
     }
   }
@@ -244,8 +244,8 @@ void WindowDialog::FillList(ModelGadget& gadget) {
         for (int32_t c = 0; c < columns; ++c) item->setToolTip(c, FromLatin1(hint));
       }
     }
-    bool selected = gadget.spec.multiSelect ? (node->ln_Flags & LNF_SELECTED) != 0
-                                            : row == gadget.spec.number;
+    bool selected =
+        gadget.spec.multiSelect ? (node->ln_Flags & LNF_SELECTED) != 0 : row == gadget.spec.number;
     item->setSelected(selected);
     if (selected) tree->setCurrentItem(item);
     ++row;
@@ -272,8 +272,8 @@ QWidget* WindowDialog::BuildList(ModelGadget& gadget) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
       bool selected = tree->topLevelItem(i)->isSelected();
       if (gadget.spec.multiSelect && i < static_cast<int>(rows.size())) {
-        rows[i]->ln_Flags = selected ? rows[i]->ln_Flags | LNF_SELECTED
-                                     : rows[i]->ln_Flags & ~LNF_SELECTED;
+        rows[i]->ln_Flags =
+            selected ? rows[i]->ln_Flags | LNF_SELECTED : rows[i]->ln_Flags & ~LNF_SELECTED;
       }
       if (tree->topLevelItem(i) == tree->currentItem() && selected) current = i;
     }
@@ -295,9 +295,8 @@ QWidget* WindowDialog::BuildControl(ModelGadget& gadget) {
       if (spec.glyph == ButtonGlyph::None) {
         auto* button = new QPushButton(Mnemonic(spec.label));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, &gadget] {
-          Post(WMHI_GADGETUP | gadget.Id());
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, &gadget] { Post(WMHI_GADGETUP | gadget.Id()); });
         widget = button;
         break;
       }
@@ -316,9 +315,8 @@ QWidget* WindowDialog::BuildControl(ModelGadget& gadget) {
           button->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
           break;
       }
-      connect(button, &QToolButton::clicked, this, [this, &gadget] {
-        Post(WMHI_GADGETUP | gadget.Id());
-      });
+      connect(button, &QToolButton::clicked, this,
+              [this, &gadget] { Post(WMHI_GADGETUP | gadget.Id()); });
       widget = button;
       break;
     }
@@ -390,9 +388,8 @@ QWidget* WindowDialog::BuildControl(ModelGadget& gadget) {
     case GadgetKind::RichEdit: {
       auto* edit = new QPlainTextEdit(FromLatin1(spec.text));
       edit->setReadOnly(spec.readOnly);
-      connect(edit, &QPlainTextEdit::textChanged, this, [&gadget, edit] {
-        gadget.spec.text = ToLatin1(edit->toPlainText());
-      });
+      connect(edit, &QPlainTextEdit::textChanged, this,
+              [&gadget, edit] { gadget.spec.text = ToLatin1(edit->toPlainText()); });
       widget = edit;
       break;
     }

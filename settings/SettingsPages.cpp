@@ -64,9 +64,14 @@ Gadget* GeneralPage(SettingsWindow& w) {
   Gadget* sync = NewGroup(w.gui, true, w.Text(msg::kGroupSync));
   w.repository = NewCheckBox(w.gui, GID_REPOSITORY, w.Text(msg::kRepository),
                              Flag(w, PRJF_REPOSITORY), w.Text(msg::kHintRepository));
-  w.vcsPlugin = NewString(w.gui, GID_VCSPLUGIN, w.Text(msg::kVcsPlugin), p->hp_VcsPlugin,
-                          w.Text(msg::kHintVcsPlugin));
-  if (w.vcsPlugin) w.vcsPlugin->SetMarkAll(false);
+  // Every edit of the plug-in name is copied at once.
+  GadgetSpec vcs;
+  vcs.id = GID_VCSPLUGIN;
+  vcs.label = w.Text(msg::kVcsPlugin);
+  vcs.text = p->hp_VcsPlugin;
+  vcs.hint = w.Text(msg::kHintVcsPlugin);
+  vcs.eachChange = true;
+  w.vcsPlugin = w.gui.string->NewObject(vcs);
   w.repoUpdate = NewCheckBox(w.gui, GID_REPOUPDATE, w.Text(msg::kRepoUpdate),
                              Flag(w, PRJF_REPOUPDATE), w.Text(msg::kHintRepoUpdate));
   w.repoCommit = NewCheckBox(w.gui, GID_REPOCOMMIT, w.Text(msg::kRepoCommit),

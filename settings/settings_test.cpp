@@ -287,6 +287,18 @@ TEST_F(SettingsTest, PathEditor) {
   }
 }
 
+TEST_F(SettingsTest, RepositorySettingsWrittenAtOnce) {
+  EXPECT_EQ(
+      Run("type \"Synchronise plugin _name:\" x\ntick \"This project uses a file _repository\"\n"
+          "type \"Synchronise plugin _name:\" \"PROGDIR:plugins/git.syncplugin\"\n"
+          "tick \"Check for repository update after _loading\"\nclose\nanswer 0\n"),
+      0);
+  EXPECT_TRUE(Shows("is disabled"));
+  EXPECT_EQ(record().hp_VcsPlugin, "PROGDIR:plugins/git.syncplugin");
+  EXPECT_TRUE(record().hp_Flags & PRJF_REPOUPDATE);
+  EXPECT_FALSE(record().hp_Flags & PRJF_REPOSITORY);
+}
+
 TEST_F(SettingsTest, HelpOpensThePageAnchor) {
   Run("key help\npage targets\nmenu Help...\nclose\n");
   Run("key help\nclose\n", 3);

@@ -175,7 +175,11 @@ int32_t HostLibrary::EditConstructs(HostApp* /*app*/, NodeList* /*constructs*/) 
 }
 
 HostLibrary::~HostLibrary() {
-  if (projectDirLock_) dos_->UnLock(projectDirLock_);
+  if (!projectDirLock_) return;
+  // A switch still in force is undone first: no thread may keep a freed lock.
+  DosLock* current = dos_->CurrentDir(nullptr);
+  if (current != projectDirLock_) dos_->CurrentDir(current);
+  dos_->UnLock(projectDirLock_);
 }
 
 }  // namespace corvane

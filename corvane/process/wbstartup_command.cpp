@@ -4,6 +4,7 @@
 // ENVARC:WBStartup.list, one absolute AmigaDOS path a line
 // (docs/icons.md).
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,6 +33,8 @@ std::vector<std::string> ReadEntries() {
 bool WriteEntries(const std::vector<std::string>& entries) {
   const std::string path = dos::ToHostPath(kListFile);
   const std::string temp = path + ".new";
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   {
     std::ofstream out(temp, std::ios::trunc);
     for (const std::string& entry : entries) out << entry << "\n";

@@ -135,6 +135,7 @@ void WindowDialog::AddToGrid(QGridLayout* grid, int& row, ModelGadget& child,
   // the labels of the group's own fields.
   if (child.kind == GadgetKind::Layout && !child.spec.vertical && !child.spec.framed &&
       !child.children.empty() &&
+      child.children.front().gadget->kind != GadgetKind::ListBrowser &&
       FieldLabel(*child.children.front().gadget, child.children.front().label) != "") {
     auto* inner = new QWidget;
     auto* box = new QHBoxLayout(inner);

@@ -145,6 +145,8 @@ uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* p
   w.page = page;
   w.reduced = page == kSettingsReduced;
   w.gui = GetGuiClasses(w.base);
+  w.lextraHint.lh_Entry = LextraHint;
+  w.lextraHint.lh_Data = &w;
   if (!w.gui.complete() || !MakeTargetCopies(w)) return 0;
 
   Gadget* root = BuildSettingsPages(w);

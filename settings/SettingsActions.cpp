@@ -472,6 +472,17 @@ void SetCompilerDefaults(SettingsWindow& w, HostProject* project, int32_t type) 
   }
 }
 
+const char* LextraHint(ListHintHook* hook, const ListNode* row) {
+  auto* w = static_cast<SettingsWindow*>(hook->lh_Data);
+  if (!w || !row || row->Text(2).empty()) return nullptr;
+  std::string text = w->Text(msg::kLextraHint);
+  size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, row->Text(2));
+  if (text.size() > kPathSize - 1) text.resize(kPathSize - 1);
+  w->lextraHintText = text;
+  return w->lextraHintText.c_str();
+}
+
 bool PathExists(const std::string& path) {
   if (path.empty()) return false;
   DosLock* lock = IDOS->Lock(path, SHARED_LOCK);

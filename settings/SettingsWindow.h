@@ -122,6 +122,7 @@ struct SettingsWindow {
   // The Lextras list shown while no dictionary is loaded.
   NodeList noLextras;
   ListHintHook lextraHint;
+  std::string lextraHintText;  // the last hint LextraHint gave
 
   // Frame.
   Gadget* tabs = nullptr;
@@ -222,6 +223,10 @@ class WindowBusy {
  private:
   SettingsWindow& w_;
 };
+
+// The hint of a Lextras row: where it was installed from (its third
+// column); none for a row without it.
+const char* LextraHint(ListHintHook* hook, const ListNode* row);
 
 // Whether a directory or file exists (a lock can be had).
 bool PathExists(const std::string& path);

@@ -10,6 +10,7 @@
 #include "corvane/host/project.h"
 #include "corvane/paths/host_path.h"
 #include "main/PluginData/PluginData.h"
+#include "settings/SettingsWindow.h"
 #include "targets/targets.h"
 #include "testsupport/demo_project.h"
 #include "testsupport/plugin_fixture.h"
@@ -297,6 +298,17 @@ TEST_F(SettingsTest, RepositorySettingsWrittenAtOnce) {
   EXPECT_EQ(record().hp_VcsPlugin, "PROGDIR:plugins/git.syncplugin");
   EXPECT_TRUE(record().hp_Flags & PRJF_REPOUPDATE);
   EXPECT_FALSE(record().hp_Flags & PRJF_REPOSITORY);
+}
+
+TEST(LextraHintTest, NamesWhereTheLextraCameFrom) {
+  vendral::SettingsWindow w;
+  ListHintHook hook{vendral::LextraHint, &w};
+  ListNode row;
+  row.ln_Columns = {"mui.lextra", "16-Oct-17", "Work:lextras/mui.lextra", "1"};
+  EXPECT_STREQ(vendral::LextraHint(&hook, &row),
+               "This \"Lextra\" was installed from\nWork:lextras/mui.lextra");
+  row.ln_Columns.resize(2);
+  EXPECT_EQ(vendral::LextraHint(&hook, &row), nullptr);
 }
 
 TEST_F(SettingsTest, HelpOpensThePageAnchor) {

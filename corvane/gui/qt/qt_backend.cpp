@@ -37,6 +37,15 @@ int g_argc = 1;
 char g_name[] = "corvane";
 char* g_argv[] = {g_name, nullptr};
 
+// One application per process, kept until it ends: connecting to the
+// display again for every window command is slow and, on a loaded X server,
+// may be refused; and Qt must not be torn down after main returns.
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static QApplication* application = new QApplication(g_argc, g_argv);
+  (void)application;
+}
+
 bool HaveDisplay(std::string& why) {
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
   if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) return true;
@@ -69,7 +78,7 @@ QStringList NameFilters(const std::string& pattern) {
 class QtBackend : public Backend, public ScriptDisplay, public QObject {
  public:
   QtBackend(std::optional<Script> script, FILE* out, FILE* err) {
-    if (!QApplication::instance()) app_ = std::make_unique<QApplication>(g_argc, g_argv);
+    EnsureApplication();
     qApp->installEventFilter(this);
     if (script) {
       runner_ = std::make_unique<ScriptRunner>(std::move(*script), out, err);
@@ -342,7 +351,6 @@ class QtBackend : public Backend, public ScriptDisplay, public QObject {
     return answer;
   }
 
-  std::unique_ptr<QApplication> app_;
   std::unique_ptr<ScriptRunner> runner_;
   std::vector<WindowDialog*> dialogs_;
 };

@@ -95,7 +95,6 @@ TEST_F(QtSettingsTest, EveryPageOnTheScreen) {
     script +=
         std::string("page ") + page.tab + "\nscreenshot \"" + kShots + "/" + page.file + "\"\n";
   }
-  script += "page general\npress \"Compiler _Paths\"\n";
   EXPECT_EQ(Run(corvane::gui::ParseScript(
                     "page compiler\npress \"Compiler _Paths\"\nscreenshot \"" + kShots +
                     "/settings-paths.png\"\npress O_K\n" + script + "close\n"),

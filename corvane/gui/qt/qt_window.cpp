@@ -134,8 +134,7 @@ void WindowDialog::AddToGrid(QGridLayout* grid, int& row, ModelGadget& child,
   // A row whose first gadget is a labelled field lines its label up with
   // the labels of the group's own fields.
   if (child.kind == GadgetKind::Layout && !child.spec.vertical && !child.spec.framed &&
-      !child.children.empty() &&
-      child.children.front().gadget->kind != GadgetKind::ListBrowser &&
+      !child.children.empty() && child.children.front().gadget->kind != GadgetKind::ListBrowser &&
       FieldLabel(*child.children.front().gadget, child.children.front().label) != "") {
     auto* inner = new QWidget;
     auto* box = new QHBoxLayout(inner);

@@ -62,5 +62,6 @@ int RunBuild(Context& context);
 int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);
+int RunSettings(Context& context);
 
 }  // namespace corvane::cli

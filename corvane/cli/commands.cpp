@@ -128,6 +128,23 @@ const std::vector<Command>& Commands() {
        "        (default); the commands are shell lines, written as they are\n"
        "remove  the rule NAME\n",
        RunRule},
+      {"settings", "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
+       "Open the project settings window.",
+       "Shows the plug-in's settings window for the project: in the desktop GUI when\n"
+       "there is a display, or headless with --script. The project file and the\n"
+       "plug-in's defaults file are written when the window saves; what the window\n"
+       "writes at once (fold options, include paths, ...) is kept even when it does not.\n"
+       "  --page PAGE     general (the default), make, compiler, targets, environment\n"
+       "                  or help\n"
+       "  --reduced       only the environment and help pages\n"
+       "  --script FILE   follow a script instead of a person (- for standard input):\n"
+       "                  press, tick, type, choose, select, key, menu, close, show,\n"
+       "                  answer, file; see docs/gui-scripts.md\n"
+       "  --visible       with --script: drive the desktop GUI itself (needs a display;\n"
+       "                  \"screenshot FILE.png\" steps take pictures)\n"
+       "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
+       "usage, no display, or a script step that could not be followed.\n",
+       RunSettings},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"

@@ -38,11 +38,13 @@ Project::Project(Host& host) : host_(host), categories_(QueryCategories(host)) {
     record_.hp_PluginData = main->AllocPluginData(main, &host.app());
   }
   AddHeadings();
+  host.host().AddProject(&host.app(), &record_);
 }
 
 Project::~Project() {
   PluginInterface* main = host_.main();
   HostApp* app = &host_.app();
+  host_.host().RemoveProject(app, &record_);
   if (host_.app().ha_CurrentProject == &record_) host_.app().ha_CurrentProject = nullptr;
   if (!main) return;
   for (BuildTarget* target : record_.hp_Targets) main->FreeTarget(main, target);

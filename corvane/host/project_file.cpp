@@ -300,6 +300,7 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
   // Makefile naming the old place's files: it is due again.
   if (strcasecmp(savedIn.c_str(), p.hp_Directory.c_str()) != 0) p.hp_Flags |= PRJF_MAKESTALE;
   p.hp_Flags &= ~PRJF_LOADING;
+  if (p.hp_Tab) p.hp_Tab->ln_Columns = {p.hp_Name, p.hp_Name};
   xml.XMLFreeDocument(document);
   return project;
 }

@@ -8,6 +8,7 @@
 
 #include "corvane/cli/flag_names.h"
 #include "corvane/cli/project_args.h"
+#include "corvane/host/project_limits.h"
 #include "main/PluginData/PluginData.h"
 #include "targets/BuildTarget.h"
 
@@ -93,14 +94,14 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
   }
   long number = 0;
   if (key == "stacksize") {
-    if (!ParseNumber(value, 65536, 1048576, number)) {
+    if (!ParseNumber(value, kStackSizeRange.low, kStackSizeRange.high, number)) {
       s.error = "stacksize must be 65536 to 1048576";
       return std::nullopt;
     }
     return [&p, number] { p.hp_StackSize = static_cast<uint32_t>(number); };
   }
   if (key == "dependdepth") {
-    if (!ParseNumber(value, 0, 10, number)) {
+    if (!ParseNumber(value, kDependDepthRange.low, kDependDepthRange.high, number)) {
       s.error = "dependdepth must be 0 to 10";
       return std::nullopt;
     }
@@ -108,7 +109,7 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
     return [&p, number] { p.hp_DependDepth = static_cast<int32_t>(number); };
   }
   if (key == "tabwidth") {
-    if (!ParseNumber(value, 1, 32, number)) {
+    if (!ParseNumber(value, kTabWidthRange.low, kTabWidthRange.high, number)) {
       s.error = "tabwidth must be 1 to 32";
       return std::nullopt;
     }
@@ -280,7 +281,7 @@ int RunSet(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "set", projectFile);
-  if (!project) return kExitFailed;
+  if (!project) return kExitUsage;
 
   Setter setter{*project, project->record(), "", false};
   std::vector<Change> changes;

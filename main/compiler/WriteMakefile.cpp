@@ -38,24 +38,28 @@ void WriteSections(MakefileJob& job, int32_t sourceCount) {
   WriteCustomRules(job);
 }
 
-// The new Makefile goes to a file beside it and takes its place only when
-// all of it was written, so a failure leaves the old one as it was.
+// The new Makefile goes to a file of this generation's own beside it and
+// takes its place only when all of it was written, so a failure leaves the
+// old one as it was, and generations side by side leave one whole Makefile.
 bool WriteFile(MakefileJob& job, const std::string& path, int32_t sourceCount) {
-  const std::string fresh = path + ".new";
-  DosFile* file = IDOS->Open(fresh, MODE_NEWFILE);
+  DosFile* file = IDOS->OpenReplacement(path);
   if (!file) return false;
   bool written = false;
   try {
     WriteSections(job, sourceCount);
     written = IDOS->FPuts(file, job.out());
   } catch (...) {
-    written = false;
+    IDOS->SetIoErr(ERROR_NO_FREE_STORE);
   }
-  written = IDOS->Flush(file) && written;
-  written = IDOS->Close(file) && written;
-  written = written && IDOS->ReplaceFile(fresh, path);
-  if (!written) IDOS->DeleteFile(fresh);
-  return written;
+  return IDOS->CloseReplacement(file, written);
+}
+
+// "Failed to create Makefile" with the system's reason after it.
+std::string FailureLine(LibraryBase* base, int32_t why) {
+  std::string line = GetString(base, msg::kMakefileFailed);
+  const std::string reason = why ? IDOS->Fault(why) : std::string();
+  if (!reason.empty()) line += ": " + reason;
+  return line;
 }
 
 }  // namespace
@@ -75,11 +79,13 @@ uint32_t WriteMakefile(PluginInterface* self, HostApp* app, HostProject* project
 
   GuiBlocked blocked(host, app);
   bool written = false;
+  int32_t why = named ? 0 : ERROR_LINE_TOO_LONG;
   {
     MakefileJob job(self, app, project, data);
     // Only for target names that begin with "$".
     ReadMakefileVariables(self, app, project, project->hp_MakefileName, &job.variables());
     written = named && WriteFile(job, path, sourceCount);
+    if (named && !written) why = IDOS->IoErr();
     FreeVariables(app, &job.variables());
   }
 
@@ -91,7 +97,7 @@ uint32_t WriteMakefile(PluginInterface* self, HostApp* app, HostProject* project
       self->ScanSource(self, app, project, document, document != project->hp_CurrentFile);
     }
   } else {
-    host->AddOutputLine(app, project, nullptr, GetString(base, msg::kMakefileFailed),
+    host->AddOutputLine(app, project, nullptr, FailureLine(base, why).c_str(),
                         app ? app->ha_ErrorPen : 0);
   }
   // The host hangs the document it opens on hp_ScriptFile.

@@ -58,8 +58,7 @@ void MakefileJob::Banner(const char* title, bool emptyLineAfter) {
 }
 
 HostFile* MakefileJob::TargetFile(const std::string& entry) {
-  if (HostFile* file = dependencies_.projectFiles().Find(entry)) return file;
-  return FindTargetFile(base_, project_, entry);
+  return dependencies_.projectFiles().Find(entry);
 }
 
 std::string MakefileObjectPath(const std::string& sourcePath) {

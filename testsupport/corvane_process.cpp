@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "testsupport/plugin_fixture.h"
 
 extern char** environ;
 
@@ -20,13 +20,10 @@ namespace {
 std::atomic<int> g_runs{0};
 
 std::string ReadAndRemove(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  std::string text = ReadFile(path);
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  return text.str();
+  return text;
 }
 
 }  // namespace

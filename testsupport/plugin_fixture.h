@@ -27,6 +27,9 @@ class TempDir {
   std::string path_;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 PluginLibrary* InitForTest(ExecServices* exec, void* segList);
 
 class PluginFixture : public ::testing::Test {

@@ -22,8 +22,9 @@ const std::vector<Command>& Commands() {
        "when it said nothing the classifier knows. When the Makefile is due and cannot\n"
        "be written (a name make cannot write, two sources making one object, a\n"
        "Makefile of someone else's kept in its place) nothing is built.\n"
-       "Ctrl-C stops the builder. Exit status: 0 no errors, 1 errors or aborted,\n"
-       "2 the build could not start.\n",
+       "Ctrl-C stops the builder. One build of a project runs at a time: while one\n"
+       "runs, another corvane build of it is refused. Exit status: 0 no errors,\n"
+       "1 errors or aborted, 2 the build could not start (also when refused).\n",
        RunBuild},
       {"attrs", "attrs [PROJECT.qpx] [--json]", "Load the plug-in and print its self-description.",
        "Loads the plug-in from the host's plug-in directory, opens it and prints every\n"

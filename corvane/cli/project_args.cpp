@@ -36,10 +36,14 @@ HostFile* FindFileArg(Project& project, const std::string& which) {
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
                                         const std::string& arg) {
   std::string error;
-  std::unique_ptr<Project> project = LoadProject(host, AmigaPathOf(arg), error);
+  std::vector<std::string> warnings;
+  std::unique_ptr<Project> project = LoadProject(host, AmigaPathOf(arg), error, &warnings);
   if (!project) {
     std::fprintf(context.err, "corvane %s: %s: %s\n", command, arg.c_str(), error.c_str());
     return nullptr;
+  }
+  for (const std::string& warning : warnings) {
+    std::fprintf(context.err, "corvane %s: %s: %s\n", command, arg.c_str(), warning.c_str());
   }
   host.app().ha_CurrentProject = &project->record();
   return project;

@@ -21,7 +21,8 @@ std::string HostPathOf(const std::string& amigaPath);
 HostFile* FindFileArg(Project& project, const std::string& which);
 
 // Loads the project file and makes it the project in front; none with the
-// reason printed.
+// reason printed (the caller exits 2: the job could not start). Warnings
+// about the file go to the error stream.
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
                                         const std::string& arg);
 // Saves it where it came from; false with the reason printed.

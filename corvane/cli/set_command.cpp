@@ -11,6 +11,7 @@
 #include "corvane/cli/name_checks.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
+#include "corvane/host/project_limits.h"
 #include "main/PluginData/PluginData.h"
 #include "targets/BuildTarget.h"
 
@@ -97,14 +98,14 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
   }
   long number = 0;
   if (key == "stacksize") {
-    if (!ParseNumber(value, 65536, 1048576, number)) {
+    if (!ParseNumber(value, kStackSizeRange.low, kStackSizeRange.high, number)) {
       s.error = "stacksize must be 65536 to 1048576";
       return std::nullopt;
     }
     return [&p, number] { p.hp_StackSize = static_cast<uint32_t>(number); };
   }
   if (key == "dependdepth") {
-    if (!ParseNumber(value, 0, 10, number)) {
+    if (!ParseNumber(value, kDependDepthRange.low, kDependDepthRange.high, number)) {
       s.error = "dependdepth must be 0 to 10";
       return std::nullopt;
     }
@@ -112,7 +113,7 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
     return [&p, number] { p.hp_DependDepth = static_cast<int32_t>(number); };
   }
   if (key == "tabwidth") {
-    if (!ParseNumber(value, 1, 32, number)) {
+    if (!ParseNumber(value, kTabWidthRange.low, kTabWidthRange.high, number)) {
       s.error = "tabwidth must be 1 to 32";
       return std::nullopt;
     }
@@ -370,7 +371,7 @@ int RunSet(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "set", projectFile);
-  if (!project) return kExitFailed;
+  if (!project) return kExitUsage;
 
   Setter setter{*project, project->record(), "", false, {}};
   std::vector<Change> changes;

@@ -147,7 +147,7 @@ void ShowText(FILE* out, Project& project, const Style& style) {
     std::fprintf(out, "%s\n", style.Paint(text, Colour::kBold).c_str());
   };
   auto row = [&](const char* key, const std::string& value) {
-    std::fprintf(out, "  %-16s %s\n", key, Visible(value).c_str());
+    std::fprintf(out, "  %-16s %s\n", key, VisibleName(value).c_str());
   };
   heading("Project");
   for (const Field& field : ProjectFields(p)) row(field.key, field.value);
@@ -187,11 +187,11 @@ void ShowText(FILE* out, Project& project, const Style& style) {
     if (file->hf_FileData && !file->hf_FileData->pfd_CompileFlags.empty()) {
       extra += "  cflags: " + file->hf_FileData->pfd_CompileFlags;
     }
-    std::fprintf(out, "    %s%s\n", Visible(file->hf_Path).c_str(), Visible(extra).c_str());
+    std::fprintf(out, "    %s%s\n", VisibleName(file->hf_Path).c_str(), VisibleName(extra).c_str());
   }
   heading("Targets");
   for (const BuildTarget* t : p.hp_Targets) {
-    std::fprintf(out, "  %s\n", style.Paint(Visible(t->bt_Name), Colour::kCyan).c_str());
+    std::fprintf(out, "  %s\n", style.Paint(VisibleName(t->bt_Name), Colour::kCyan).c_str());
     row("linker", t->bt_Linker);
     row("switches", t->bt_Switches);
     row("flags", FlagText(TargetFlagNames(), t->bt_Flags));
@@ -222,7 +222,7 @@ int RunShow(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "show", projectFile);
-  if (!project) return kExitFailed;
+  if (!project) return kExitUsage;
   if (json) {
     ShowJson(context.out, *project);
   } else {

@@ -1,5 +1,7 @@
 #include "corvane/host/host.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "corvane/dos/dos_library.h"
@@ -25,13 +27,30 @@ const char* const kClassLibraries[] = {"graphics.library",        "asl.library",
                                        "images/bitmap.image",     "images/bevel.image",
                                        "gadgets/speedbar.gadget"};
 
+// A new directory inside parent that nobody else can have made or can look
+// into (mkdtemp, 0700): temporary files of parallel hosts never meet. The
+// machine's temporary directory when parent will not do; empty when
+// neither will.
+std::string MakePrivateTempDir(const std::string& parent) {
+  std::error_code ignored;
+  std::vector<std::string> parents = {parent, std::filesystem::temp_directory_path(ignored)};
+  for (const std::string& dir : parents) {
+    if (dir.empty()) continue;
+    std::filesystem::create_directories(dir, ignored);
+    std::string pattern = dir + "/corvane-XXXXXX";
+    if (mkdtemp(pattern.data())) return pattern;
+  }
+  return {};
+}
+
 }  // namespace
 
 Host::Host(HostConfig config) : config_(std::move(config)) {
+  tempDir_ = MakePrivateTempDir(config_.assigns["T"]);
+  if (!tempDir_.empty()) config_.assigns["T"] = tempDir_;
   dos::ClearAssigns();
   for (const auto& [name, dir] : config_.assigns) dos::SetAssign(name, {dir});
   std::error_code ignored;
-  std::filesystem::create_directories(dos::ToHostPath("T:"), ignored);
   // The plug-ins keep their defaults here.
   std::filesystem::create_directories(config_.configDir + "/Plugins", ignored);
 
@@ -71,6 +90,10 @@ Host::Host(HostConfig config) : config_(std::move(config)) {
 Host::~Host() {
   UnloadPlugin();
   host_->SetGuiBackend(nullptr);
+  if (!tempDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
+  }
 }
 
 void Host::SetGuiBackend(std::unique_ptr<gui::Backend> backend) {

@@ -78,6 +78,7 @@ class Host {
   std::unique_ptr<gui::Backend> gui_backend_;
   HostApp app_;
   std::unique_ptr<PluginModule> plugin_;
+  std::string tempDir_;  // this host's own T:, removed with it
 };
 
 }  // namespace corvane

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "corvane/dos/dos_file.h"
+#include "corvane/dos/file_replace.h"
 #include "corvane/paths/host_path.h"
 #include "corvane/process/builtins.h"
 #include "corvane/process/name_expansion.h"
@@ -29,18 +31,16 @@ std::vector<std::string> ReadEntries() {
   return entries;
 }
 
-// Replaced in one step, so a reader never sees half a list.
+// Replaced through the same save as project files, so a reader never sees
+// half a list and two writers take turns.
 bool WriteEntries(const std::vector<std::string>& entries) {
-  const std::string path = dos::ToHostPath(kListFile);
-  const std::string temp = path + ".new";
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    for (const std::string& entry : entries) out << entry << "\n";
-    if (!out.flush()) return false;
-  }
-  return std::rename(temp.c_str(), path.c_str()) == 0;
+  std::filesystem::create_directories(
+      std::filesystem::path(dos::ToHostPath(kListFile)).parent_path(), ignored);
+  DosFile* file = dos::OpenReplacement(kListFile);
+  if (!file) return false;
+  for (const std::string& entry : entries) file->df_WriteBuffer += entry + "\n";
+  return dos::CloseReplacement(file, true);
 }
 
 bool Same(const std::string& a, const std::string& b) {

@@ -15,7 +15,7 @@
 
 #include "frame/plugin_interface.h"
 #include "host/dos.h"
-#include "main/compiler/ProjectFileIndex.h"
+#include "targets/ProjectFileIndex.h"
 
 // One dependency: the header's name as it was located.
 struct DepNode {

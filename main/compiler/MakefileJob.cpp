@@ -183,8 +183,7 @@ void MakefileJob::Banner(const char* title, bool emptyLineAfter) {
 }
 
 HostFile* MakefileJob::TargetFile(const std::string& entry) {
-  if (HostFile* file = dependencies_.projectFiles().Find(entry)) return file;
-  return FindTargetFile(base_, project_, entry);
+  return dependencies_.projectFiles().Find(entry);
 }
 
 const std::string& MakefileJob::Verbatim(const std::string& text) {

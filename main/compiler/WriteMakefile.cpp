@@ -65,24 +65,28 @@ bool MayReplace(MakefileJob& job, const std::string& path, std::string& shown) {
   return answer == 1;
 }
 
-// The new Makefile goes to a file beside it and takes its place only when
-// all of it was written, so a failure leaves the old one as it was. fill
-// makes the text, and answers false when it must not be written.
+// The new Makefile goes to a file of this generation's own beside it and
+// takes its place only when all of it was written, so a failure leaves the
+// old one as it was, and generations side by side leave one whole Makefile.
+// fill makes the text, and answers false when it must not be written.
 bool WriteFile(MakefileJob& job, const std::string& path, const std::function<bool()>& fill) {
-  const std::string fresh = path + ".new";
-  DosFile* file = IDOS->Open(fresh, MODE_NEWFILE);
+  DosFile* file = IDOS->OpenReplacement(path);
   if (!file) return false;
   bool written = false;
   try {
     if (fill()) written = IDOS->FPuts(file, job.out());
   } catch (...) {
-    written = false;
+    IDOS->SetIoErr(ERROR_NO_FREE_STORE);
   }
-  written = IDOS->Flush(file) && written;
-  written = IDOS->Close(file) && written;
-  written = written && IDOS->ReplaceFile(fresh, path);
-  if (!written) IDOS->DeleteFile(fresh);
-  return written;
+  return IDOS->CloseReplacement(file, written);
+}
+
+// "Failed to create Makefile" with the system's reason after it.
+std::string FailureLine(LibraryBase* base, int32_t why) {
+  std::string line = GetString(base, msg::kMakefileFailed);
+  const std::string reason = why ? IDOS->Fault(why) : std::string();
+  if (!reason.empty()) line += ": " + reason;
+  return line;
 }
 
 }  // namespace
@@ -108,6 +112,7 @@ bool WriteProjectMakefile(PluginInterface* self, HostApp* app, HostProject* proj
 
   GuiBlocked blocked(host, app);
   bool written = false;
+  int32_t why = named ? 0 : ERROR_LINE_TOO_LONG;
   {
     MakefileJob job(self, app, project, data);
     // Only for target names that begin with "$".
@@ -129,8 +134,9 @@ bool WriteProjectMakefile(PluginInterface* self, HostApp* app, HostProject* proj
       return false;
     };
     written = named && WriteFile(job, path, fill);
+    if (named && !written) why = IDOS->IoErr();
     if (!written && !declined) {
-      host->AddOutputLine(app, project, nullptr, GetString(base, msg::kMakefileFailed), errorPen);
+      host->AddOutputLine(app, project, nullptr, FailureLine(base, why).c_str(), errorPen);
     }
     FreeVariables(app, &job.variables());
   }

@@ -78,8 +78,20 @@ class WriteMakefileTest : public testsupport::PluginFixture {
     return rows;
   }
 
-  std::vector<Row> Failed() {
-    return {{"Creating Makefile...", 0}, {"Failed to create Makefile", app()->ha_ErrorPen}};
+  // The failure with the system's reason after it.
+  std::vector<Row> Failed(const std::string& reason) {
+    return {{"Creating Makefile...", 0},
+            {"Failed to create Makefile: " + reason, app()->ha_ErrorPen}};
+  }
+
+  // What a generation left beside the Makefile: its temporary and lock files.
+  std::vector<std::string> LeftBeside() {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(".Makefile", 0) == 0 || name.rfind("Makefile.", 0) == 0) left.push_back(name);
+    }
+    return left;
   }
 
   testsupport::TempDir dir_;
@@ -99,7 +111,7 @@ TEST_F(WriteMakefileTest, ReportsWhatItDoesAndClearsTheStaleFlag) {
   EXPECT_TRUE(host().host().guiEnabled());
   EXPECT_NE(ReadFile(dir_.path() + "/Makefile").find("/main.o: " + dir_.path() + "/main.c util.h"),
             std::string::npos);
-  EXPECT_FALSE(fs::exists(dir_.path() + "/Makefile.new"));
+  EXPECT_EQ(LeftBeside(), std::vector<std::string>{});
 
   // Without a dependency depth nothing is scanned, and nothing said about it.
   p.hp_Output.clear();
@@ -112,7 +124,7 @@ TEST_F(WriteMakefileTest, AMakefileThatCannotBeCreated) {
   HostProject& p = MakeProject(dir_.path());
   p.hp_MakefileName = "no/such/dir/Makefile";
   main()->WriteMakefile(main(), app(), &p);
-  EXPECT_EQ(Rows(p), Failed());
+  EXPECT_EQ(Rows(p), Failed("object not found"));
   EXPECT_TRUE(p.hp_Flags & PRJF_MAKESTALE);
   EXPECT_TRUE(host().host().guiEnabled());
 }
@@ -133,9 +145,9 @@ TEST_F(WriteMakefileTest, AFailedWriteKeepsTheOldMakefile) {
   main()->WriteMakefile(main(), app(), &p);
   setrlimit(RLIMIT_FSIZE, &saved);
 
-  EXPECT_EQ(Rows(p).back(), Failed().back());
+  EXPECT_EQ(Rows(p).back(), Failed("object too large").back());
   EXPECT_EQ(ReadFile(dir_.path() + "/Makefile"), old);
-  EXPECT_FALSE(fs::exists(dir_.path() + "/Makefile.new"));
+  EXPECT_EQ(LeftBeside(), std::vector<std::string>{});
   EXPECT_TRUE(p.hp_Flags & PRJF_MAKESTALE);
 }
 
@@ -143,9 +155,9 @@ TEST_F(WriteMakefileTest, AMakefileThatCannotBeReplaced) {
   HostProject& p = MakeProject(dir_.path());
   fs::create_directories(dir_.path() + "/Makefile/in-the-way");
   main()->WriteMakefile(main(), app(), &p);
-  EXPECT_EQ(Rows(p).back(), Failed().back());
+  EXPECT_EQ(Rows(p).back(), Failed("object is not of required type").back());
   EXPECT_TRUE(fs::exists(dir_.path() + "/Makefile/in-the-way"));
-  EXPECT_FALSE(fs::exists(dir_.path() + "/Makefile.new"));
+  EXPECT_EQ(LeftBeside(), std::vector<std::string>{});
   EXPECT_TRUE(p.hp_Flags & PRJF_MAKESTALE);
 }
 

@@ -1,0 +1,136 @@
+// A walk over a text as C code: comments, string and character literals and
+// preprocessor lines are passed over whole, and what is left, the code, is
+// reported: its brackets and the places where a declaration may end.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+namespace vendral {
+
+namespace code_lexer {
+
+// Past a quoted literal opened at i: the closing quote, a backslash taking
+// the character after it; in a preprocessor line the newline ends it too.
+inline size_t SkipQuoted(const char* text, size_t length, size_t i, bool inDirective) {
+  char quote = text[i++];
+  while (i < length && text[i] != quote) {
+    if (inDirective && text[i] == '\n') return i;
+    if (text[i] == '\\') ++i;
+    ++i;
+  }
+  return i < length ? i + 1 : length;
+}
+
+// Past a block comment whose "/*" is at i.
+inline size_t SkipBlockComment(const char* text, size_t length, size_t i) {
+  for (i += 2; i + 1 < length;) {
+    const void* star = std::memchr(text + i, '*', length - 1 - i);
+    if (!star) break;
+    i = static_cast<size_t>(static_cast<const char*>(star) - text);
+    if (text[i + 1] == '/') return i + 2;
+    ++i;
+  }
+  return length;
+}
+
+// To the newline that ends a line comment at i.
+inline size_t SkipLineComment(const char* text, size_t length, size_t i) {
+  const void* newline = std::memchr(text + i, '\n', length - i);
+  return newline ? static_cast<size_t>(static_cast<const char*>(newline) - text) : length;
+}
+
+// Whether a character may begin something the code walk reports or passes.
+struct Interesting {
+  bool table[256] = {};
+  constexpr Interesting() {
+    for (char c : {'/', '"', '\'', '#', '(', ')', '{', '}', ';'}) {
+      table[static_cast<unsigned char>(c)] = true;
+    }
+  }
+};
+inline constexpr Interesting kInteresting{};
+
+// To the newline that ends the preprocessor line at i: a backslash before a
+// newline (blanks between allowed) continues it; comments and literals in
+// it are passed whole, so that a "*/" or quote in them ends nothing.
+inline size_t SkipDirectiveLine(const char* text, size_t length, size_t i) {
+  char last = 0;  // the last character other than a blank or tab
+  while (i < length) {
+    char c = text[i];
+    if (c == '\n') {
+      if (last != '\\') return i;
+      last = c;
+      ++i;
+    } else if (c == '/' && i + 1 < length && text[i + 1] == '*') {
+      i = SkipBlockComment(text, length, i);
+      last = '/';
+    } else if (c == '/' && i + 1 < length && text[i + 1] == '/') {
+      return SkipLineComment(text, length, i);
+    } else if (c == '"' || c == '\'') {
+      i = SkipQuoted(text, length, i, true);
+      last = c;
+    } else {
+      if (c != ' ' && c != '\t') last = c;
+      ++i;
+    }
+  }
+  return length;
+}
+
+}  // namespace code_lexer
+
+// Walks text[0, length) and tells sink of the code in it:
+//   sink.Bracket(i)          a '(', ')', '{' or '}' at i
+//   sink.Boundary(i, false)  a ';' or '}' at i
+//   sink.Boundary(i, true)   a preprocessor line whose '#' is at i
+// A double quote right after a backslash opens no string, as in the scan.
+template <typename Sink>
+void LexCode(const char* text, size_t length, Sink& sink) {
+  using namespace code_lexer;
+  size_t i = 0;
+  while (i < length) {
+    while (i < length && !kInteresting.table[static_cast<unsigned char>(text[i])]) ++i;
+    if (i == length) break;
+    switch (text[i]) {
+      case '/':
+        if (i + 1 < length && text[i + 1] == '*') {
+          i = SkipBlockComment(text, length, i);
+        } else if (i + 1 < length && text[i + 1] == '/') {
+          i = SkipLineComment(text, length, i);
+        } else {
+          ++i;
+        }
+        break;
+      case '"':
+        i = (i > 0 && text[i - 1] == '\\') ? i + 1 : SkipQuoted(text, length, i, false);
+        break;
+      case '\'':
+        i = SkipQuoted(text, length, i, false);
+        break;
+      case '#':
+        sink.Boundary(i, true);
+        i = SkipDirectiveLine(text, length, i);
+        break;
+      case '(':
+      case ')':
+      case '{':
+        sink.Bracket(i);
+        ++i;
+        break;
+      case '}':
+        sink.Bracket(i);
+        sink.Boundary(i, false);
+        ++i;
+        break;
+      case ';':
+        sink.Boundary(i, false);
+        ++i;
+        break;
+      default:
+        ++i;
+    }
+  }
+}
+
+}  // namespace vendral

@@ -14,17 +14,6 @@ const char* WordEnd(const char* p) {
   return p;
 }
 
-// Past white space and comments.
-const char* SkipGap(ScanDocument& doc, const char* p) {
-  for (;;) {
-    while (IsScanWhite(*p) || *p == '\r') ++p;
-    if (p[0] != '/' || (p[1] != '*' && p[1] != '/')) return p;
-    const char* after = SkipComment(doc, p, nullptr, false);
-    if (after == p) return p;
-    p = after;
-  }
-}
-
 // Past one attribute: "[[...]]", or a word with an optional parenthesised
 // argument list (a macro such as a visibility attribute). None when there
 // is none at p.

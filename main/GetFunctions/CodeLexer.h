@@ -5,10 +5,15 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace vendral {
 
 namespace code_lexer {
+
+inline bool IsWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // Past a quoted literal opened at i: the closing quote, a backslash taking
 // the character after it; in a preprocessor line the newline ends it too.
@@ -20,6 +25,44 @@ inline size_t SkipQuoted(const char* text, size_t length, size_t i, bool inDirec
     ++i;
   }
   return i < length ? i + 1 : length;
+}
+
+// Whether the quote at i separates digits (0x8000'0000, 1'000'000, as in
+// C++14) instead of opening a character literal: the word before it is a
+// number. A prefix (u8'x', L'x') is a word, not a number.
+inline bool IsDigitSeparator(const char* text, size_t i) {
+  constexpr size_t kReach = 64;
+  size_t start = i;
+  while (start > 0 && i - start < kReach && IsWordChar(text[start - 1])) --start;
+  return start < i && text[start] >= '0' && text[start] <= '9';
+}
+
+// At the '"' at i: past a C++ raw string literal (R"delim(...)delim", with
+// an optional u8, u, U or L in front), or i itself when it opens none.
+inline size_t SkipRawString(const char* text, size_t length, size_t i) {
+  // The prefix is at most "u8R", and no word goes on before it.
+  size_t start = i;
+  while (start > 0 && i - start < 4 && IsWordChar(text[start - 1])) --start;
+  std::string_view prefix(text + start, i - start);
+  if (prefix != "R" && prefix != "u8R" && prefix != "uR" && prefix != "UR" && prefix != "LR") {
+    return i;
+  }
+  size_t open = i + 1;
+  while (open < length && open - i <= 17 && text[open] != '(') {
+    char c = text[open];
+    if (c == ' ' || c == ')' || c == '\\' || c == '\n' || c == '"') return i;
+    ++open;
+  }
+  if (open >= length || text[open] != '(') return i;
+  std::string_view delimiter(text + i + 1, open - i - 1);
+  size_t need = delimiter.size() + 2;  // ')', the delimiter, '"'
+  for (size_t k = open + 1; k + need <= length; ++k) {
+    if (text[k] == ')' && std::string_view(text + k + 1, delimiter.size()) == delimiter &&
+        text[k + need - 1] == '"') {
+      return k + need;
+    }
+  }
+  return length;
 }
 
 // Past a block comment whose "/*" is at i.
@@ -103,10 +146,16 @@ void LexCode(const char* text, size_t length, Sink& sink) {
         }
         break;
       case '"':
-        i = (i > 0 && text[i - 1] == '\\') ? i + 1 : SkipQuoted(text, length, i, false);
+        if (i > 0 && text[i - 1] == '\\') {
+          ++i;
+        } else if (size_t raw = SkipRawString(text, length, i); raw != i) {
+          i = raw;
+        } else {
+          i = SkipQuoted(text, length, i, false);
+        }
         break;
       case '\'':
-        i = SkipQuoted(text, length, i, false);
+        i = IsDigitSeparator(text, i) ? i + 1 : SkipQuoted(text, length, i, false);
         break;
       case '#':
         sink.Boundary(i, true);

@@ -37,6 +37,16 @@ const char* SkipComment(ScanDocument& doc, const char* cursor, int32_t* line, bo
   return (p[0] == '*' && p[1] == '/') ? p + 2 : p;
 }
 
+const char* SkipGap(ScanDocument& doc, const char* p) {
+  for (;;) {
+    while (IsScanWhite(*p) || *p == '\r') ++p;
+    if (p[0] != '/' || (p[1] != '*' && p[1] != '/')) return p;
+    const char* after = SkipComment(doc, p, nullptr, false);
+    if (after == p) return p;
+    p = after;
+  }
+}
+
 const char* SkipDirective(const char* cursor, int32_t* line) {
   const char* p = cursor;
   char lastSeen = 0;  // the last character other than a blank or tab

@@ -8,7 +8,8 @@
 namespace vendral {
 
 // Whether brace belongs to an item of a constructor's initialiser list
-// (a name right after ':' or ',', as in ": a{1}, b{2}"): not a body.
+// (a name on the brace's line right after ':' or ',', as in ": a{1},
+// b{2}"): not a body.
 bool IsInitializerBrace(const ScanDocument& doc, const char* brace);
 
 // The nearest ")" before brace that the walk back does not take for part of
@@ -19,7 +20,8 @@ const char* ParenBefore(ScanDocument& doc, const char* brace);
 
 // From p, past the parameter list (and its comment and "const"): whether
 // nothing but C++'s specifiers (const, volatile, override, final, noexcept
-// and throw with their arguments, reference qualifiers), a trailing return
+// and throw with their arguments, reference qualifiers), macros reserved
+// for the implementation (__THROW, __attribute__((...))), a trailing return
 // type or a constructor's initialiser list lead to brace. A "const" among
 // them sets isConst.
 bool HeadReachesBrace(ScanDocument& doc, const char* p, const char* brace, bool& isConst);

@@ -30,16 +30,43 @@ bool StopsName(char c) {
   return c == ' ' || c == '\n' || c == '\t' || c == '*' || c == ':' || c == '&';
 }
 
-// "operator" followed by the operator's symbols ending at last: where the
-// word "operator" begins, or none.
+// "operator" and its operator ending at last (symbols, a word as in
+// "operator new" or "operator bool", a literal's suffix as in
+// operator""_km), on one line: where the word "operator" begins; none
+// otherwise.
 const char* OperatorStart(const char* text, const char* last) {
-  static constexpr std::string_view kSymbols = "+-*/%^&|~!=<>,[]";
-  const char* p = last;
-  while (p > text && kSymbols.find(*p) != std::string_view::npos) --p;
-  while (p > text && IsScanWhite(*p)) --p;
-  if (p - text < 7 || std::memcmp(p - 7, "operator", 8) != 0) return nullptr;
-  p -= 7;
-  return (p == text || !IsIdentChar(p[-1])) ? p : nullptr;
+  static constexpr std::string_view kSymbols = "+-*/%^&|~!=<>,[]\"";
+  constexpr ptrdiff_t kReach = 64;
+  for (const char* p = last; p > text && last - p < kReach; --p) {
+    if (p - text >= 7 && std::memcmp(p - 7, "operator", 8) == 0 &&
+        (p - 7 == text || !IsIdentChar(p[-8])) && (p == last || !IsIdentChar(p[1]))) {
+      return p - 7;
+    }
+    if (!IsIdentChar(*p) && *p != ' ' && *p != '\t' &&
+        kSymbols.find(*p) == std::string_view::npos) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// C++20's keywords that head no function, as in a concept's
+// "requires (T a) { ... }"; the reserved words know them not.
+bool IsLaterKeyword(std::string_view name) {
+  return name == "requires" || name == "concept" || name == "co_await" || name == "co_return" ||
+         name == "co_yield";
+}
+
+// The '<' that opens the template arguments ending at close ('>'); none.
+const char* TemplateArgumentsOpen(const char* text, const char* close) {
+  constexpr ptrdiff_t kReach = 256;
+  int depth = 0;
+  for (const char* p = close; p >= text && close - p < kReach; --p) {
+    if (*p == '>') ++depth;
+    if (*p == '<' && --depth == 0) return p;
+    if (*p == ';' || *p == '{' || *p == '}') return nullptr;
+  }
+  return nullptr;
 }
 
 // "(name)" before a parameter list: the name's start and end, or none.
@@ -82,6 +109,13 @@ Outcome FindName(ScanDocument& doc, const char* close, Head& head, const char*& 
       last = inner > text ? inner - 1 : inner;
     } else if (const char* op = OperatorStart(text, last)) {
       last = op;
+    } else if (*last == '>') {
+      // A specialisation: the name stands before its template arguments.
+      const char* angle = TemplateArgumentsOpen(text, last);
+      const char* before =
+          angle && angle > text ? host->SkipWhiteBack(text, angle - 1, nullptr) : nullptr;
+      if (!before) return Outcome::kNoEntry;
+      last = before;
     }
     const char* boundary = last;
     while (boundary > text && !StopsName(*boundary)) --boundary;
@@ -176,7 +210,8 @@ FunctionStart AddEntry(ScanDocument& doc, const char* brace, int32_t line, const
 
   std::string name = NameOf(doc, head);
   // A name begins as names do: not a lambda's "[]" or a stray bracket.
-  if (name.empty() || !(IsIdentChar(name[0]) || name[0] == '~') || IsReservedWord(name)) {
+  if (name.empty() || !(IsIdentChar(name[0]) || name[0] == '~') || IsReservedWord(name) ||
+      IsLaterKeyword(name)) {
     return {};
   }
 

@@ -6,6 +6,7 @@
 
 #include "main/GetFunctions/Blocks.h"
 #include "main/GetFunctions/Bookmarks.h"
+#include "main/GetFunctions/CodeLexer.h"
 #include "main/GetFunctions/Comments.h"
 #include "main/GetFunctions/Conditionals.h"
 #include "main/GetFunctions/Recognizers.h"
@@ -120,10 +121,22 @@ void StepCode(ScanDocument& doc, Cursor& at, bool functions) {
       Directive(doc, at);
       return;
     case '\'':
-      at.p = SkipCharacter(doc, p, at.line);
+      at.p = code_lexer::IsDigitSeparator(doc.text, static_cast<size_t>(p - doc.text))
+                 ? p + 1
+                 : SkipCharacter(doc, p, at.line);
       return;
     case '"':
-      at.p = (p == doc.text || p[-1] != '\\') ? SkipString(p, at.line) : p + 1;
+      if (p != doc.text && p[-1] == '\\') {
+        at.p = p + 1;
+      } else if (size_t raw =
+                     code_lexer::SkipRawString(doc.text, static_cast<size_t>(doc.end - doc.text),
+                                               static_cast<size_t>(p - doc.text));
+                 doc.text + raw != p) {
+        at.p = doc.text + raw;
+        for (; p < at.p; ++p) at.line += *p == '\n';
+      } else {
+        at.p = SkipString(p, at.line);
+      }
       return;
     case '{':
       OpenBrace(doc, at, functions);

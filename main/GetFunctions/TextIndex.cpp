@@ -53,6 +53,12 @@ struct TextIndexBuilder {
 
 TextIndex::TextIndex(const char* text, size_t length)
     : text_(text), length_(std::min(length, kMaxLength)) {
+  // Generous room up front: what is never written costs no memory, and the
+  // vectors are not copied as they grow.
+  newlines_.reserve(length_ / 16);
+  brackets_.reserve(length_ / 8);
+  partners_.reserve(length_ / 8);
+  boundaries_.reserve(length_ / 16);
   for (const char* p = text; (p = static_cast<const char*>(
                                   std::memchr(p, '\n', length_ - static_cast<size_t>(p - text))));
        ++p) {
@@ -80,6 +86,15 @@ const char* TextIndex::Partner(const char* pos) const {
   if (it == brackets_.end() || *it != at) return nullptr;
   uint32_t partner = partners_[static_cast<size_t>(it - brackets_.begin())];
   return partner == kNone ? nullptr : text_ + partner;
+}
+
+bool TextIndex::InDirective(const char* pos) const {
+  size_t at = Offset(pos);
+  // Nothing in a preprocessor line is reported but its '#': the last
+  // boundary before a position in one is its '#'.
+  size_t slot = LastAtOrBefore(boundaries_, std::min(at, length_));
+  if (slot == kNone || !directives_[slot]) return false;
+  return at < code_lexer::SkipDirectiveLine(text_, length_, boundaries_[slot]);
 }
 
 const char* TextIndex::DeclarationBoundary(const char* pos) const {

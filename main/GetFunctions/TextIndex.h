@@ -23,6 +23,8 @@ class TextIndex {
   // The partner of the code bracket at pos, same kinds nesting; none for
   // any other position and for a bracket without one.
   const char* Partner(const char* pos) const;
+  // Whether pos lies in a preprocessor line (continued lines included).
+  bool InDirective(const char* pos) const;
   // Where the declaration around pos begins, as FindDeclarationStart
   // answers: the nearest ';' or '}' of the code at or before pos, or the end
   // of the nearest preprocessor line begun there; none when there is none

@@ -57,3 +57,64 @@ Derived operator*(const Derived &a, int n) {
 }
 
 auto lambda = [](int x) { return x; };
+
+void *operator new(size_t size, Arena &arena) {
+  return arena.take(size);
+}
+
+Derived::operator bool() const {
+  return true;
+}
+
+extern __inline int
+strchr_inline (const char *s, int c) __THROW
+{
+  return 0;
+}
+
+inline bool
+operator<(const Iter &a, const Iter &b)
+_GLIBCXX_NOEXCEPT_IF(noexcept(a.less(b)))
+{ return a.less(b); }
+
+static __inline unsigned short
+__bswap_16 (unsigned short x)
+{
+  return x;
+}
+
+int attributed(void) __attribute__((cold)) { return 0; }
+
+/* the remainder operator for numbers
+ */
+inline int remainder(int a, int b) { return a % b; }
+
+template <> inline QWindow *qobject_cast<QWindow *>(QObject *o)
+{
+  return o;
+}
+
+inline string
+to_string(int value)
+#if USE_ABI && (BITS * SIZE) <= 32
+  noexcept // fits the buffer
+#endif
+{
+  return string();
+}
+
+template <typename T>
+bool operator==(const Iter<T> &a, const Iter<T> &b)
+  requires requires { { a.base() == b.base() } -> convertible_to<bool>; }
+{
+  return a.base() == b.base();
+}
+
+inline long
+encode(int a, int b)     // both not negative, really
+{
+  return a + b;
+}
+
+template <typename T>
+concept Sized = requires(T &t) { t.size(); };

@@ -48,6 +48,14 @@ class JsonOut {
     std::fprintf(out_, "%s\"%s\": ", first ? "" : ", ", key);
     first = false;
   }
+  void Member(const char* key, const std::string& latin1, bool& first) {
+    Key(key, first);
+    String(latin1);
+  }
+  void Member(const char* key, long long value, bool& first) {
+    Key(key, first);
+    Number(value);
+  }
 
  private:
   FILE* out_;
@@ -61,12 +69,8 @@ void Fields(JsonOut& json, const FieldList& fields) {
     json.Raw(firstField ? "{" : ", {");
     firstField = false;
     bool first = true;
-    json.Key("kind", first);
-    json.Raw("\"");
-    json.Raw(field->fd_Kind <= 4 ? kKinds[field->fd_Kind] : "field");
-    json.Raw("\"");
-    json.Key("def", first);
-    json.String(field->fd_Def);
+    json.Member("kind", field->fd_Kind <= 4 ? kKinds[field->fd_Kind] : "field", first);
+    json.Member("def", field->fd_Def, first);
     if (!field->fd_Fields.empty()) {
       json.Key("members", first);
       Fields(json, field->fd_Fields);
@@ -88,14 +92,10 @@ void Members(JsonOut& json, const Function& record) {
       json.Raw(firstConstant ? "{" : ", {");
       firstConstant = false;
       bool first = true;
-      json.Key("name", first);
-      json.String(constant->func_Name);
-      json.Key("value", first);
-      json.String(constant->func_Text);
-      json.Key("start", first);
-      json.Number(constant->func_StartLine);
-      json.Key("end", first);
-      json.Number(constant->func_EndLine);
+      json.Member("name", constant->func_Name, first);
+      json.Member("value", constant->func_Text, first);
+      json.Member("start", constant->func_StartLine, first);
+      json.Member("end", constant->func_EndLine, first);
       json.Raw("}");
     }
   }
@@ -105,30 +105,20 @@ void Members(JsonOut& json, const Function& record) {
 void Node(JsonOut& json, HostApp& app, QuickLinkNode& node) {
   bool first = true;
   json.Raw("{");
-  json.Key("generation", first);
-  json.Number(node.qn_Generation);
+  json.Member("generation", node.qn_Generation, first);
   const Function* record = RecordOf(node);
   if (node.qn_Generation <= 1) {
-    json.Key("category", first);
-    json.Number(static_cast<long long>(node.qn_UserData));
-    json.Key("name", first);
-    json.String(node.qn_Text);
+    json.Member("category", static_cast<long long>(node.qn_UserData), first);
+    json.Member("name", node.qn_Text, first);
   } else if (record) {
-    json.Key("kind", first);
-    json.Number(record->func_Kind);
-    json.Key("name", first);
-    json.String(record->func_Name);
-    json.Key("text", first);
-    json.String(record->func_Text);
-    json.Key("qualifier", first);
-    json.String(record->func_Qualifier);
-    json.Key("start", first);
-    json.Number(record->func_StartLine);
-    json.Key("end", first);
-    json.Number(record->func_EndLine);
+    json.Member("kind", record->func_Kind, first);
+    json.Member("name", record->func_Name, first);
+    json.Member("text", record->func_Text, first);
+    json.Member("qualifier", record->func_Qualifier, first);
+    json.Member("start", record->func_StartLine, first);
+    json.Member("end", record->func_EndLine, first);
   } else {
-    json.Key("name", first);
-    json.String(node.qn_Text);
+    json.Member("name", node.qn_Text, first);
   }
   json.Key("flags", first);
   json.Raw("[");

@@ -20,10 +20,12 @@ const char* ParenBefore(ScanDocument& doc, const char* brace);
 
 // From p, past the parameter list (and its comment and "const"): whether
 // nothing but C++'s specifiers (const, volatile, override, final, noexcept
-// and throw with their arguments, reference qualifiers), macros reserved
-// for the implementation (__THROW, __attribute__((...))), a trailing return
-// type or a constructor's initialiser list lead to brace. A "const" among
-// them sets isConst.
+// and throw with their arguments, reference qualifiers, a requires-clause),
+// macros reserved for the implementation (__THROW, __attribute__((...))),
+// a trailing return type or a constructor's initialiser list lead to
+// brace. Comments may follow each of them, preprocessor lines stand
+// between them; the first must follow p directly. A "const" among them
+// sets isConst.
 bool HeadReachesBrace(ScanDocument& doc, const char* p, const char* brace, bool& isConst);
 
 }  // namespace vendral

@@ -23,11 +23,14 @@ struct Enclosure {
   const char* floor = nullptr;  // after the innermost block's '{'; none
 };
 
-// brace is a '{' at depth 0 on line, in the blocks around it. A function entry goes to hf_Functions
-// when the text before the brace is a function head: the parameter list, then white space, one
-// comment and "const", then C++'s specifiers (const, volatile, override,
-// final, noexcept, throw(), reference qualifiers, a trailing return type)
-// or a constructor's initialiser list. Its end line is left to
+// brace is a '{' at depth 0 on line, in the blocks around it. A function
+// entry goes to hf_Functions when the text before the brace is a function
+// head: the parameter list, then white space, one comment and "const", then
+// what HeadReachesBrace allows (C++'s specifiers, implementation macros,
+// a trailing return type, a constructor's initialiser list). The name is
+// the word before the parameter list, or before the inner list of a
+// declarator in parentheses, an operator with its symbols, a
+// specialisation with its template arguments. Its end line is left to
 // FinishFunction: the scan knows where the body ends.
 FunctionStart ScanFunction(ScanDocument& doc, const char* brace, int32_t line,
                            const Enclosure& around);

@@ -125,8 +125,8 @@ inline size_t SkipDirectiveLine(const char* text, size_t length, size_t i) {
 
 // Walks text[0, length) and tells sink of the code in it:
 //   sink.Bracket(i)          a '(', ')', '{' or '}' at i
-//   sink.Boundary(i, false)  a ';' or '}' at i
-//   sink.Boundary(i, true)   a preprocessor line whose '#' is at i
+//   sink.Boundary(i)         a ';' or '}' at i
+//   sink.Directive(i, end)   a preprocessor line from its '#' at i to end
 // A double quote right after a backslash opens no string, as in the scan.
 template <typename Sink>
 void LexCode(const char* text, size_t length, Sink& sink) {
@@ -157,10 +157,12 @@ void LexCode(const char* text, size_t length, Sink& sink) {
       case '\'':
         i = IsDigitSeparator(text, i) ? i + 1 : SkipQuoted(text, length, i, false);
         break;
-      case '#':
-        sink.Boundary(i, true);
-        i = SkipDirectiveLine(text, length, i);
+      case '#': {
+        size_t end = SkipDirectiveLine(text, length, i);
+        sink.Directive(i, end);
+        i = end;
         break;
+      }
       case '(':
       case ')':
       case '{':
@@ -169,11 +171,11 @@ void LexCode(const char* text, size_t length, Sink& sink) {
         break;
       case '}':
         sink.Bracket(i);
-        sink.Boundary(i, false);
+        sink.Boundary(i);
         ++i;
         break;
       case ';':
-        sink.Boundary(i, false);
+        sink.Boundary(i);
         ++i;
         break;
       default:

@@ -15,9 +15,13 @@ struct LastBoundary {
   size_t at = 0;
   bool directive = false;
   void Bracket(size_t /*at*/) {}
-  void Boundary(size_t where, bool isDirective) {
+  void Boundary(size_t where) {
     at = where;
-    directive = isDirective;
+    directive = false;
+  }
+  void Directive(size_t start, size_t /*end*/) {
+    at = start;
+    directive = true;
   }
 };
 

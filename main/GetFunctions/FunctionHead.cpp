@@ -205,8 +205,9 @@ const char* ParenBefore(ScanDocument& doc, const char* brace) {
       break;
     } else if (text[i] == '}' && !inComment && doc.Index().Partner(text + i)) {
       // A block (a requires-expression's body, an initialiser's braces)
-      // holds no parameter list of the head.
-      i = doc.Index().Partner(text + i) - text - 1;
+      // holds no parameter list of the head. The walk goes on at its '{',
+      // which may be the brace asked about last.
+      i = doc.Index().Partner(text + i) - text;
     } else {
       --i;
     }

@@ -45,9 +45,12 @@ struct TextIndexBuilder {
     }
   }
 
-  void Boundary(size_t at, bool directive) {
-    index.boundaries_.push_back(static_cast<uint32_t>(at));
-    index.directives_.push_back(directive);
+  void Boundary(size_t at) { index.boundaries_.push_back(static_cast<uint32_t>(at)); }
+
+  void Directive(size_t start, size_t end) {
+    index.boundaries_.push_back(static_cast<uint32_t>(start));
+    index.directiveStarts_.push_back(static_cast<uint32_t>(start));
+    index.directiveEnds_.push_back(static_cast<uint32_t>(end));
   }
 };
 
@@ -90,18 +93,17 @@ const char* TextIndex::Partner(const char* pos) const {
 
 bool TextIndex::InDirective(const char* pos) const {
   size_t at = Offset(pos);
-  // Nothing in a preprocessor line is reported but its '#': the last
-  // boundary before a position in one is its '#'.
-  size_t slot = LastAtOrBefore(boundaries_, std::min(at, length_));
-  if (slot == kNone || !directives_[slot]) return false;
-  return at < code_lexer::SkipDirectiveLine(text_, length_, boundaries_[slot]);
+  size_t slot = LastAtOrBefore(directiveStarts_, std::min(at, length_));
+  return slot != kNone && at < directiveEnds_[slot];
 }
 
 const char* TextIndex::DeclarationBoundary(const char* pos) const {
   size_t slot = LastAtOrBefore(boundaries_, std::min(Offset(pos), length_));
   if (slot == kNone || boundaries_[slot] == 0) return nullptr;
   const char* at = text_ + boundaries_[slot];
-  return directives_[slot] ? SkipDirective(at, nullptr) : at;
+  bool directive =
+      std::binary_search(directiveStarts_.begin(), directiveStarts_.end(), boundaries_[slot]);
+  return directive ? SkipDirective(at, nullptr) : at;
 }
 
 }  // namespace vendral

@@ -37,10 +37,11 @@ class TextIndex {
   const char* text_;
   size_t length_;
   std::vector<uint32_t> newlines_;
-  std::vector<uint32_t> brackets_;    // every code bracket, in order
-  std::vector<uint32_t> partners_;    // its partner's position, or kNone
-  std::vector<uint32_t> boundaries_;  // ';', '}' and the '#' of a directive
-  std::vector<bool> directives_;      // whether the boundary is a '#'
+  std::vector<uint32_t> brackets_;         // every code bracket, in order
+  std::vector<uint32_t> partners_;         // its partner's position, or kNone
+  std::vector<uint32_t> boundaries_;       // ';', '}' and the '#' of a directive
+  std::vector<uint32_t> directiveStarts_;  // the '#' of each directive
+  std::vector<uint32_t> directiveEnds_;    // where its line ends
 
   friend struct TextIndexBuilder;
 };

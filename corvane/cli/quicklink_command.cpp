@@ -338,7 +338,7 @@ int RunQuickLink(Context& context) {
   if (!host) return kExitUsage;
 
   Workspace workspace;
-  if (!workspace.Open(*host, context, options)) return kExitFailed;
+  if (!workspace.Open(*host, context, options)) return kExitUsage;
   if (!workspace.project()->hp_PluginData) {
     std::fprintf(context.err, "corvane %s: the project has no plug-in settings\n", kCommand);
     return kExitFailed;

@@ -165,20 +165,20 @@ bool CollectFiles(Context& context, const Options& options, const Workspace& wor
       int32_t type = workspace.CategoryOf(entry.path().filename().string());
       if (type == HFT_SOURCE || type == HFT_HEADER) found.push_back(entry.path().string());
     };
-    auto options_ = fs::directory_options::skip_permission_denied;
+    auto walk = fs::directory_options::skip_permission_denied;
     if (options.recursive) {
-      for (fs::recursive_directory_iterator it(path, options_, error), end; !error && it != end;
+      for (fs::recursive_directory_iterator it(path, walk, error), end; !error && it != end;
            it.increment(error)) {
         take(*it);
       }
     } else {
-      for (fs::directory_iterator it(path, options_, error), end; !error && it != end;
+      for (fs::directory_iterator it(path, walk, error), end; !error && it != end;
            it.increment(error)) {
         take(*it);
       }
     }
     if (error) {
-      std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, path.c_str(),
+      std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, VisibleName(path).c_str(),
                    error.message().c_str());
       ok = false;
     }
@@ -289,12 +289,14 @@ int ScanOne(Host& host, Context& context, const Options& options, Workspace& wor
   HostFile* file = workspace.Document(amigaPath);
   std::string error;
   if (!LoadDocumentFile(amigaPath, *file, error)) {
-    std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, path.c_str(), error.c_str());
+    std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, VisibleName(path).c_str(),
+                 error.c_str());
     if (many && options.json) PrintJsonLineError(context, path, error);
     return kExitFailed;
   }
   if (!main->GetPluginFileData(main, &app, project, file)) {
-    std::fprintf(context.err, "corvane %s: %s: out of memory\n", kCommand, path.c_str());
+    std::fprintf(context.err, "corvane %s: %s: out of memory\n", kCommand,
+                 VisibleName(path).c_str());
     return kExitFailed;
   }
   // Loaded into the editor: scannable, shown, in front, with the panel open.

@@ -176,7 +176,7 @@ void PrintText(Context& context, HostApp& app) {
 void PrintTextOfFile(Context& context, HostApp& app, const std::string& path, bool first) {
   Style style(context.out, !context.global.noColor);
   std::fprintf(context.out, "%s%s\n", first ? "" : "\n",
-               style.Paint("==> " + path + " <==", Colour::kCyan).c_str());
+               style.Paint("==> " + VisibleName(path) + " <==", Colour::kCyan).c_str());
   PrintText(context, app);
 }
 

@@ -46,11 +46,10 @@ struct PluginInterface {
   /* 10 */ SlotMethod DoEditorMenuItem;
   /* 11 */ void (*MarkCurrentFunction)(PluginInterface* self, HostApp* app, int32_t line);
   /* 12 */ void (*ScanSource)(PluginInterface* self, HostApp* app, HostProject* project,
-                             HostFile* file, uint16_t noRefresh);
-  /* 13 */ const char* (*QuickLinkHint)(HintHook* hook, QuickLinkPanel* list,
-                                        QuickLinkNode* node);
+                              HostFile* file, uint16_t noRefresh);
+  /* 13 */ const char* (*QuickLinkHint)(HintHook* hook, QuickLinkPanel* list, QuickLinkNode* node);
   /* 14 */ void (*StartBuild)(PluginInterface* self, HostApp* app, HostProject* project,
-                             const char* options);
+                              const char* options);
   /* 15 */ PluginData* (*AllocPluginData)(PluginInterface* self, HostApp* app);
   /* 16 */ void (*FreePluginData)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 17 */ void (*WritePluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
@@ -59,7 +58,7 @@ struct PluginInterface {
                                    XmlElement* element);
   /* 19 */ SlotMethod BuildDictionary;
   /* 20 */ void (*SetCategoryFolded)(PluginInterface* self, HostApp* app, HostProject* project,
-                                    PluginData* settings, QuickLinkNode* node, int32_t opened);
+                                     PluginData* settings, QuickLinkNode* node, int32_t opened);
   /* 21 */ PluginFileData* (*GetPluginFileData)(PluginInterface* self, HostApp* app,
                                                 HostProject* project, HostFile* file);
   /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
@@ -125,13 +124,12 @@ struct PluginInterface {
   /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
                                              HostFile* entry);
   /* 72 */ const char* (*FindErrorHelp)(PluginInterface* self, const char* line,
-                                        HostProject* project,
-                                        const std::list<struct ErrorHelp>* list);
+                                        HostProject* project, const struct ErrorHelpList* list);
   /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
   /* 74 */ void (*BuildQuickLinkList)(PluginInterface* self, HostApp* app, HostProject* project,
-                                     HostFile* file);
+                                      HostFile* file);
   /* 75 */ const char* (*FindDeclarationStart)(PluginInterface* self, HostApp* app,
-                                              const char* text, const char* pos);
+                                               const char* text, const char* pos);
   /* 76 */ int32_t (*IsWordSeparator)(PluginInterface* self, uint8_t ch);
   /* 77 */ SlotMethod OpenIncludeOfLine;
   /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,

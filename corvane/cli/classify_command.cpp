@@ -9,12 +9,12 @@
 #include "corvane/cli/text_out.h"
 #include "corvane/xml/latin1.h"
 #include "main/PluginData/PluginData.h"
+#include "main/compiler/output_reader.h"
 
 namespace corvane::cli {
 
 namespace {
 
-constexpr uint32_t kPathSize = 2048;
 constexpr size_t kLineSize = 2048;  // the build's line buffer
 constexpr const char* kErrorHelpFile = "Vendral_Errors.lex";
 
@@ -23,92 +23,6 @@ struct Options {
   std::string compiler;
   std::string logFile;  // empty: standard input
   bool json = false;
-};
-
-// What the build makes of one output line.
-struct Row {
-  std::string text;
-  int32_t pen = 0;
-  uint32_t type = 0;
-  bool located = false;
-  std::string file;
-  int32_t line = 0;
-  int32_t column = 0;
-  const char* help = nullptr;
-};
-
-// Runs lines through the plug-in as the build process does and adds them
-// to the project's build output list, so that a line may take its place
-// from the lines before it.
-class BuildOutput {
- public:
-  BuildOutput(Host& host, HostProject& project, const ErrorHelpList& help)
-      : main_(host.main()), app_(&host.app()), project_(project), help_(help) {}
-
-  const Row& Add(const std::string& text) {
-    Row row;
-    row.text = text;
-    row.pen = main_->ClassifyOutputLine(main_, app_, text.c_str());
-    row.type = main_->GetMessageType(main_, app_, text.c_str());
-    if (row.pen != app_->ha_NormalPen && row.type != 0) {
-      const PluginData* data = project_.hp_PluginData;
-      if (data && data->pd_ReportErrors) {
-        row.help = main_->FindErrorHelp(main_, text.c_str(), &project_, &help_);
-      }
-      Locate(row);
-    }
-    AddToOutputList(row);
-    rows_.push_back(row);
-    return rows_.back();
-  }
-
- private:
-  bool Parse(const std::string& text, uint32_t type, Row& row) {
-    std::string copy = text;
-    char file[kPathSize] = "";
-    main_->ParseMessageLocation(main_, app_, &project_, copy.data(), type, file, sizeof file,
-                                &row.line, &row.column);
-    row.file = file;
-    return row.line != 0;
-  }
-
-  // A message without a line number takes the place of the nearest earlier
-  // row that has one. (The stand-in resolves no file entries here, so a
-  // located row stands for a row with a file entry.)
-  void Locate(Row& row) {
-    if (!Parse(row.text, row.type, row)) {
-      for (auto earlier = rows_.rbegin(); earlier != rows_.rend(); ++earlier) {
-        if (earlier->located) {
-          row.file = earlier->file;
-          row.line = earlier->line;
-          row.column = earlier->column;
-          break;
-        }
-        if (Parse(earlier->text, row.type, row)) break;
-      }
-    }
-    row.located = row.line != 0 && !row.file.empty();
-  }
-
-  void AddToOutputList(const Row& row) {
-    ListNode node;
-    node.ln_Columns = {row.text};
-    node.ln_Pen = row.pen;
-    if (row.located) {
-      int32_t severity = static_cast<int32_t>(row.type);
-      if (row.pen == app_->ha_WarningPen) severity = 0;
-      if (row.pen == app_->ha_ErrorPen) severity = 1;
-      project_.hp_OutputInfo.push_back({nullptr, severity, row.line, row.column, row.text});
-      node.ln_UserData = reinterpret_cast<uintptr_t>(&project_.hp_OutputInfo.back());
-    }
-    project_.hp_Output.push_back(std::move(node));
-  }
-
-  PluginInterface* main_;
-  HostApp* app_;
-  HostProject& project_;
-  const ErrorHelpList& help_;
-  std::vector<Row> rows_;
 };
 
 // The next line as the build reads it: through the newline, or the
@@ -143,15 +57,20 @@ const char* PenName(const HostApp& app, int32_t pen) {
   return "other";
 }
 
-std::string JsonRow(const HostApp& app, const Row& row) {
-  std::string json = "{\"text\": " + JsonString(row.text) + ", \"pen\": \"" +
-                     PenName(app, row.pen) + "\", \"pen_number\": " + std::to_string(row.pen) +
+using vendral::OutputRow;
+
+std::string JsonRow(const HostApp& app, const std::string& text, const OutputRow& row) {
+  std::string json = "{\"text\": " + JsonString(text) + ", \"pen\": \"" + PenName(app, row.pen) +
+                     "\", \"pen_number\": " + std::to_string(row.pen) +
                      ", \"type\": " + std::to_string(row.type);
   if (row.located) {
-    json += ", \"file\": " + JsonString(row.file) + ", \"line\": " + std::to_string(row.line) +
-            ", \"column\": " + std::to_string(row.column);
+    json += ", \"file\": " + JsonString(row.place.file) +
+            ", \"line\": " + std::to_string(row.place.line) +
+            ", \"column\": " + std::to_string(row.place.column);
   }
   if (row.help) json += ", \"help\": " + JsonString(row.help);
+  if (row.countsAsWarning) json += ", \"counted\": \"warning\"";
+  if (row.countsAsError) json += ", \"counted\": \"error\"";
   return json + "}";
 }
 
@@ -172,7 +91,10 @@ std::vector<std::string> Wrap(const std::string& text, size_t width) {
   return lines;
 }
 
-void PrintRow(FILE* out, const Style& style, const HostApp& app, const Row& row) {
+// The place is shown under the first row of a message, not again under the
+// source lines that share it.
+void PrintRow(FILE* out, const Style& style, const HostApp& app, const std::string& text,
+              const OutputRow& row, bool placeShown) {
   Colour colour = Colour::kCyan;
   char mark = '?';
   if (row.pen == app.ha_NormalPen) {
@@ -185,10 +107,13 @@ void PrintRow(FILE* out, const Style& style, const HostApp& app, const Row& row)
     colour = Colour::kRed;
     mark = 'E';
   }
-  std::fprintf(out, "%c %u %s\n", mark, row.type, style.Paint(Visible(row.text), colour).c_str());
-  if (row.located) {
-    const std::string place = "at " + Visible(row.file) + " line " + std::to_string(row.line) +
-                              ", column " + std::to_string(row.column);
+  std::fprintf(out, "%c %u %s\n", mark, row.type, style.Paint(Visible(text), colour).c_str());
+  if (row.located && !placeShown) {
+    const std::string place = row.place.line == 0
+                                  ? "at " + Visible(row.place.file)
+                                  : "at " + Visible(row.place.file) + " line " +
+                                        std::to_string(row.place.line) + ", column " +
+                                        std::to_string(row.place.column);
     std::fprintf(out, "      %s\n", style.Paint(place, Colour::kDim).c_str());
   }
   if (row.help) {
@@ -241,24 +166,33 @@ void Classify(Host& host, HostProject& project, std::istream& in, const Options&
               Context& context) {
   ErrorHelpList help;
   host.host().LoadLexFile(&help, kErrorHelpFile);
-  BuildOutput output(host, project, help);
+  vendral::OutputReaderSetup setup;
+  setup.plugin = host.main();
+  setup.help = &help;
+  setup.host = &host.host();
+  setup.app = &host.app();
+  setup.project = &project;
+  vendral::OutputReader output(setup);
   const HostApp& app = host.app();
   Style style(context.out, !context.global.noColor);
-  int warnings = 0;
-  int errors = 0;
+  long warnings = 0;
+  long errors = 0;
+  const InfoNode* shownRecord = nullptr;
   for (std::string line; ReadBuildLine(in, line);) {
     // The build strips what ends a line: blanks, control characters, the newline.
     while (!line.empty() && static_cast<unsigned char>(line.back()) < 0x21) line.pop_back();
-    const Row& row = output.Add(ToLatin1(line));
-    if (row.pen == app.ha_WarningPen) ++warnings;
-    if (row.pen == app.ha_ErrorPen) ++errors;
+    line = ToLatin1(std::move(line));
+    const OutputRow& row = output.Read(line);
+    if (row.countsAsWarning) ++warnings;
+    if (row.countsAsError) ++errors;
     if (options.json) {
-      std::fprintf(context.out, "%s\n", JsonRow(app, row).c_str());
+      std::fprintf(context.out, "%s\n", JsonRow(app, line, row).c_str());
     } else {
-      PrintRow(context.out, style, app, row);
+      PrintRow(context.out, style, app, line, row, row.record && row.record == shownRecord);
     }
+    shownRecord = row.record;
   }
-  if (!options.json) std::fprintf(context.out, "%d warnings, %d errors\n", warnings, errors);
+  if (!options.json) std::fprintf(context.out, "%ld warnings, %ld errors\n", warnings, errors);
   host.host().FreeLexFile(&help);
 }
 

@@ -21,6 +21,61 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
+// The longest run of plain characters that every text a wildcard matches
+// must hold, or none when the pattern has no such run (alternatives or a
+// '~' at the top). Lines without it need not run the pattern at all.
+std::string RequiredText(std::string_view pattern) {
+  std::string best;
+  std::string run;
+  auto endRun = [&] {
+    if (run.size() > best.size()) best = run;
+    run.clear();
+  };
+  // Steps over one item: a character, an escape, a class or a group.
+  auto skipItem = [&](size_t& at) {
+    if (at >= pattern.size()) return;
+    const char c = pattern[at++];
+    if (c == '\'') {
+      ++at;
+    } else if (c == '[') {
+      if (at < pattern.size() && pattern[at] == '~') ++at;
+      if (at < pattern.size() && pattern[at] == ']') ++at;  // a ']' first is a member
+      while (at < pattern.size() && pattern[at] != ']') at += pattern[at] == '\'' ? 2 : 1;
+      ++at;
+    } else if (c == '(') {
+      for (int depth = 1; at < pattern.size() && depth > 0; ++at) {
+        if (pattern[at] == '\'') {
+          ++at;
+        } else if (pattern[at] == '(') {
+          ++depth;
+        } else if (pattern[at] == ')') {
+          --depth;
+        }
+      }
+    }
+  };
+  for (size_t at = 0; at < pattern.size();) {
+    const char c = pattern[at];
+    if (c == '|' || c == '~') return "";
+    if (c == '\'' && at + 1 < pattern.size()) {
+      run += pattern[at + 1];
+      at += 2;
+    } else if (c == '#') {
+      endRun();
+      ++at;
+      skipItem(at);
+    } else if (c == '?' || c == '%' || c == '[' || c == '(' || c == ')') {
+      endRun();
+      skipItem(at);
+    } else {
+      run += c;
+      ++at;
+    }
+  }
+  endRun();
+  return best;
+}
+
 void KeepSmallest(std::unordered_map<std::string, uint32_t>& table, std::string key,
                   uint32_t entry) {
   auto [at, added] = table.emplace(std::move(key), entry);
@@ -49,7 +104,9 @@ class KindPatterns {
         // which is how a help pattern is tried: one run instead of one per ending.
         if (std::optional<dos::CompiledPattern> compiled =
                 dos::CompiledPattern::Compile("#?(" + pattern.ep_Text + ")", withCase)) {
-          wildcards_.push_back({entry, std::move(*compiled)});
+          std::string required = RequiredText(pattern.ep_Text);
+          wildcards_.push_back(
+              {entry, std::move(*compiled), withCase ? required : Folded(required), withCase});
         }
         break;
       default:
@@ -76,8 +133,14 @@ class KindPatterns {
       }
     }
     // In list order: only a wildcard of an earlier entry can still win.
+    std::string folded;
     for (const Wildcard& wildcard : wildcards_) {
       if (wildcard.entry >= best) break;
+      if (!wildcard.required.empty()) {
+        if (!wildcard.withCase && folded.empty()) folded = Folded(line);
+        const std::string_view text = wildcard.withCase ? line : std::string_view(folded);
+        if (text.find(wildcard.required) == std::string_view::npos) continue;
+      }
       if (wildcard.pattern.Matches(line)) return wildcard.entry;
     }
     return best;
@@ -87,6 +150,8 @@ class KindPatterns {
   struct Wildcard {
     uint32_t entry;
     dos::CompiledPattern pattern;
+    std::string required;  // folded unless withCase
+    bool withCase;
   };
 
   SubstringAutomaton folded_{true};

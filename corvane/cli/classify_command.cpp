@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <unordered_map>
 
 #include "corvane/cli/cli.h"
 #include "corvane/cli/project_args.h"
@@ -28,12 +29,14 @@ struct Options {
 // The next line as the build reads it: through the newline, or the
 // buffer's worth of a longer one, whose rest comes as the next line.
 bool ReadBuildLine(std::istream& in, std::string& line) {
-  line.clear();
-  for (int c; line.size() + 1 < kLineSize && (c = in.get()) != EOF;) {
-    line += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  return !line.empty();
+  line.resize(kLineSize);
+  in.getline(line.data(), static_cast<std::streamsize>(kLineSize));
+  const auto got = static_cast<size_t>(in.gcount());  // with the newline, when there was one
+  const bool newline = !in.fail() && !in.eof();
+  // A full buffer without its newline: the rest is the next line.
+  if (in.fail() && !in.eof() && got == kLineSize - 1) in.clear();
+  line.resize(newline ? got - 1 : got);
+  return got > 0;
 }
 
 // The host's texts are Latin-1; a log from a UTF-8 locale is turned into
@@ -59,20 +62,47 @@ const char* PenName(const HostApp& app, int32_t pen) {
 
 using vendral::OutputRow;
 
-std::string JsonRow(const HostApp& app, const std::string& text, const OutputRow& row) {
-  std::string json = "{\"text\": " + JsonString(text) + ", \"pen\": \"" + PenName(app, row.pen) +
-                     "\", \"pen_number\": " + std::to_string(row.pen) +
-                     ", \"type\": " + std::to_string(row.type);
-  if (row.located) {
-    json += ", \"file\": " + JsonString(row.place.file) +
-            ", \"line\": " + std::to_string(row.place.line) +
-            ", \"column\": " + std::to_string(row.place.column);
+// One object per row, written into one buffer: a long log makes millions.
+class JsonRows {
+ public:
+  explicit JsonRows(const HostApp& app) : app_(app) {}
+
+  const std::string& Row(const std::string& text, const OutputRow& row) {
+    json_.clear();
+    json_ += "{\"text\": ";
+    AppendJsonString(json_, text);
+    json_ += ", \"pen\": \"";
+    json_ += PenName(app_, row.pen);
+    json_ += "\", \"pen_number\": ";
+    json_ += std::to_string(row.pen);
+    json_ += ", \"type\": ";
+    json_ += std::to_string(row.type);
+    if (row.located) {
+      json_ += ", \"file\": ";
+      AppendJsonString(json_, row.place.file);
+      json_ += ", \"line\": ";
+      json_ += std::to_string(row.place.line);
+      json_ += ", \"column\": ";
+      json_ += std::to_string(row.place.column);
+    }
+    if (row.help) {
+      // Help texts belong to the list and come again and again.
+      auto [known, added] = helps_.try_emplace(row.help);
+      if (added) known->second = JsonString(row.help);
+      json_ += ", \"help\": ";
+      json_ += known->second;
+    }
+    if (row.countsAsWarning) json_ += ", \"counted\": \"warning\"";
+    if (row.countsAsError) json_ += ", \"counted\": \"error\"";
+    json_ += "}\n";
+    return json_;
   }
-  if (row.help) json += ", \"help\": " + JsonString(row.help);
-  if (row.countsAsWarning) json += ", \"counted\": \"warning\"";
-  if (row.countsAsError) json += ", \"counted\": \"error\"";
-  return json + "}";
-}
+
+ private:
+  const HostApp& app_;
+  std::string json_;
+  std::unordered_map<const char*, std::string> helps_;
+};
 
 // Words of text on lines of at most width characters after indent.
 std::vector<std::string> Wrap(const std::string& text, size_t width) {
@@ -178,6 +208,7 @@ void Classify(Host& host, HostProject& project, std::istream& in, const Options&
   long warnings = 0;
   long errors = 0;
   const InfoNode* shownRecord = nullptr;
+  JsonRows jsonRows(app);
   for (std::string line; ReadBuildLine(in, line);) {
     // The build strips what ends a line: blanks, control characters, the newline.
     while (!line.empty() && static_cast<unsigned char>(line.back()) < 0x21) line.pop_back();
@@ -186,7 +217,8 @@ void Classify(Host& host, HostProject& project, std::istream& in, const Options&
     if (row.countsAsWarning) ++warnings;
     if (row.countsAsError) ++errors;
     if (options.json) {
-      std::fprintf(context.out, "%s\n", JsonRow(app, line, row).c_str());
+      const std::string& json = jsonRows.Row(line, row);
+      std::fwrite(json.data(), 1, json.size(), context.out);
     } else {
       PrintRow(context.out, style, app, line, row, row.record && row.record == shownRecord);
     }

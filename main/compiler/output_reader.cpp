@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "main/PluginData/PluginData.h"
@@ -20,7 +21,14 @@ OutputReader::OutputReader(const OutputReaderSetup& setup) : setup_(setup) {
 const OutputRow& OutputReader::Read(const std::string& line) {
   PluginInterface* plugin = setup_.plugin;
   HostApp* app = setup_.app;
-  row_ = OutputRow{};
+  // Field by field, so that the place's text keeps its buffer.
+  row_.type = 0;
+  row_.help = nullptr;
+  row_.located = false;
+  row_.place.file.clear();
+  row_.place.line = row_.place.column = 0;
+  row_.record = nullptr;
+  row_.countsAsWarning = row_.countsAsError = false;
   row_.pen = plugin->ClassifyOutputLine(plugin, app, line.c_str());
   // Only a line whose own words chose its pen is a warning or an error; the
   // lines under it (source, notes) show its pen but are no new ones.
@@ -38,9 +46,7 @@ const OutputRow& OutputReader::Read(const std::string& line) {
         row_.help = setup_.helpPlugin->FindErrorHelp(setup_.helpPlugin, line.c_str(),
                                                      setup_.project, setup_.help);
       }
-      if (Locate(line, row_.type) && !row_.record) {
-        row_.record = Record(row_.help ? line + "\n\n" + row_.help + "\n" : line);
-      }
+      if (Locate(line, row_.type) && !row_.record) row_.record = Record(line);
     }
   }
   // A record the plug-in made becomes the host's here; later rows share it
@@ -98,15 +104,38 @@ bool OutputReader::WalkBack(const std::string& line) {
   return false;
 }
 
-InfoNode* OutputReader::Record(const std::string& text) {
+InfoNode* OutputReader::Record(const std::string& line) {
+  // The message and its help, as the host shows them together.
+  std::string text;
+  text.reserve(line.size() + (row_.help ? std::strlen(row_.help) + 3 : 0));
+  text += line;
+  if (row_.help) {
+    text += "\n\n";
+    text += row_.help;
+    text += '\n';
+  }
   HostServices* host = setup_.host;
   HostApp* app = setup_.app;
   HostProject* project = setup_.project;
   const OutputPlace& place = row_.place;
   const bool isMakefile = strcasecmp(place.file.c_str(), project->hp_MakefileName.c_str()) == 0;
-  std::string path = place.file;
-  host->MakeAbsolutePath(app, path, parseCopy_.size());
-  if (HostFile* entry = host->FindProjectFile(app, project, path.c_str())) {
+  HostFile* entry = nullptr;
+  if (!project->hp_Files.empty()) {
+    // The build runs in one directory, so a name's absolute path stays the
+    // same; asking the file system for it once per message was the cost of
+    // a long log.
+    auto [known, added] = absolutePaths_.try_emplace(place.file);
+    if (added) {
+      if (absolutePaths_.size() > kKnownPathsLimit) {
+        absolutePaths_.clear();
+        known = absolutePaths_.try_emplace(place.file).first;
+      }
+      known->second = place.file;
+      host->MakeAbsolutePath(app, known->second, parseCopy_.size());
+    }
+    entry = host->FindProjectFile(app, project, known->second.c_str());
+  }
+  if (entry) {
     int32_t severity = static_cast<int32_t>(row_.type);
     if (row_.pen == app->ha_WarningPen) severity = 0;
     if (row_.pen == app->ha_ErrorPen) severity = 1;
@@ -119,7 +148,7 @@ InfoNode* OutputReader::Record(const std::string& text) {
   info->in_Line = place.line;
   info->in_Column = place.column;
   info->in_File = isMakefile ? project->hp_ScriptFile : nullptr;
-  info->in_Text = text;
+  info->in_Text = std::move(text);
   return info;
 }
 

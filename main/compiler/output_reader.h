@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "frame/plugin_interface.h"
 #include "host/errorhelp.h"
@@ -61,10 +62,11 @@ class OutputReader {
   };
   // How far back a line may look for its place.
   static constexpr size_t kWalkLimit = 100;
+  static constexpr size_t kKnownPathsLimit = 4096;
 
   bool Locate(const std::string& line, uint32_t type);
   bool WalkBack(const std::string& line);
-  InfoNode* Record(const std::string& text);
+  InfoNode* Record(const std::string& line);
   void Remember(const std::string& line);
 
   OutputReaderSetup setup_;
@@ -74,6 +76,7 @@ class OutputReader {
   size_t seenCount_ = 0;
   std::array<char, 2048> parseCopy_{};
   std::array<char, 2048> file_{};
+  std::unordered_map<std::string, std::string> absolutePaths_;  // file as named, absolute
 };
 
 }  // namespace vendral

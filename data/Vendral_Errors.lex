@@ -351,6 +351,11 @@
   </error>
 
   <error compiler="gcc">
+    <match kind="wildcard">label #?defined but not used#?</match>
+    <help>A label is defined that no goto jumps to. Remove it if it is left over; inside a switch, look for a misspelt "default:" (such as "defualt:"), which the compiler takes for a label.</help>
+  </error>
+
+  <error compiler="gcc">
     <match>defined but not used</match>
     <help>A static function or variable is never used in this file, and static means no other file can use it either. Remove it, or drop static if another file should call it.</help>
   </error>

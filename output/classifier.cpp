@@ -57,6 +57,8 @@ Choice GccPen(HostServices* host, const HostApp* app, const char* line) {
   // Old linkers put the place of the reference in front of their "In
   // function" line, which is then the message itself.
   if (IsIncludeChain(line)) return {app->ha_NormalPen, false, true};
+  // A command line's words are file names and switches.
+  if (IsCommandLine(line)) return {app->ha_NormalPen};
   if (IsContextLine(line) && !Contains(line, "text+0x")) return {app->ha_NormalPen};
   if (ContainsAny(line, kGccErrorWords)) return {app->ha_ErrorPen};
   if (host && Contains(line, "undefined reference") && host->IsLinkerError(line)) {

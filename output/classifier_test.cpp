@@ -50,6 +50,9 @@ TEST_F(Classifier, GccLines) {
       {"Compiling main.c failed", Expect::kError},
       {"main.c:5: Warning 12: old style", Expect::kWarning},
       {"gcc -Wall -c main.c -o main.o", Expect::kNormal},
+      {"gcc -Wall -c failed_tests.c -o failed_tests.o", Expect::kNormal},
+      {"x86_64-linux-gnu-gcc-12 -DMODE=Unknown -c cannot_open.c", Expect::kNormal},
+      {"ppc-amigaos-gcc -c failed.c", Expect::kNormal},
       // Linker lines: the host decides whether the words come from ld.
       {"main.c:(.text+0x5): undefined reference to `foo'", Expect::kError},
       {"/tmp/main.c:3: undefined reference to `foo'", Expect::kError},

@@ -208,14 +208,13 @@ bool IsCommandLine(const char* line) {
   const std::string_view word = text.substr(0, blank);
   if (word.back() == ':') return false;  // a tool's message, not its command line
   std::string_view name = ProgramName(word);
-  // Versioned and cross tools: gcc-12, ppc-amigaos-gcc.
+  // Versioned and cross tools: gcc-12, ppc-amigaos-gcc, x86_64-linux-gnu-gcc-12.
+  if (const size_t dash = name.find_last_of('-');
+      dash != std::string_view::npos && dash + 1 < name.size() && IsDigit(name[dash + 1])) {
+    name = name.substr(0, dash);
+  }
   if (const size_t dash = name.find_last_of('-'); dash != std::string_view::npos) {
-    const std::string_view after = name.substr(dash + 1);
-    if (!after.empty() && IsDigit(after.front())) {
-      name = name.substr(0, dash);
-    } else {
-      name = after;
-    }
+    name = name.substr(dash + 1);
   }
   for (std::string_view command : kCommandNames) {
     if (name == command) return true;

@@ -57,6 +57,21 @@ size_t Build(corvane::Host& host, HostProject& project) {
   return project.hp_Output.size();
 }
 
+// A project in front whose hand-kept Makefile runs one command, silently.
+HostProject& UseRecipe(corvane::Host& host, corvane::Project& project, const fs::path& root,
+                       const std::string& name, const std::string& command) {
+  fs::create_directories(root / name);
+  std::ofstream(root / name / "Makefile") << "all:\n\t@" << command << "\n";
+  HostProject& p = project.record();
+  p.hp_Name = name;
+  p.hp_Directory = corvane::dos::ToAmigaDosPath((root / name).string());
+  p.hp_MakefileName = "Makefile";
+  p.hp_Builder = "make -f";
+  p.hp_Compiler = "gcc";
+  host.app().ha_CurrentProject = &p;
+  return p;
+}
+
 // A build whose builder prints the log, as a build of a real project with
 // help switched on sees it.
 int BuildLog(corvane::Host& host, const fs::path& root, const std::string& log) {
@@ -84,18 +99,10 @@ int BuildLog(corvane::Host& host, const fs::path& root, const std::string& log) 
   const bench::ChildRun grep = bench::BestOf(3, {"grep", "-c", "error", log});
   report("grep -c error LOG", grep.seconds, grep.cpuSeconds);
 
-  fs::create_directories(root / "log");
-  std::ofstream(root / "log/Makefile") << "all:\n\t@cat '" << fs::absolute(log).string() << "'\n";
   corvane::Project project(host);
-  HostProject& p = project.record();
-  PluginData* data = p.hp_PluginData;
-  if (data) data->pd_ReportErrors = 1;
-  p.hp_Name = "log";
-  p.hp_Directory = corvane::dos::ToAmigaDosPath((root / "log").string());
-  p.hp_MakefileName = "Makefile";
-  p.hp_Builder = "make -f";
-  p.hp_Compiler = "gcc";
-  host.app().ha_CurrentProject = &p;
+  HostProject& p =
+      UseRecipe(host, project, root, "log", "cat '" + fs::absolute(log).string() + "'");
+  if (PluginData* data = p.hp_PluginData) data->pd_ReportErrors = 1;
   const long before = bench::ResidentKb();
   bench::ResetPeak();
   Clock::time_point start = Clock::now();
@@ -152,15 +159,8 @@ int main(int argc, char** argv) {
 
   // 1. A builder that prints a lot.
   {
-    std::ofstream(root / "chatty/Makefile") << "all:\n\t@seq 1 " << lines << "\n";
     corvane::Project project(host);
-    HostProject& p = project.record();
-    p.hp_Name = "chatty";
-    p.hp_Directory = corvane::dos::ToAmigaDosPath((root / "chatty").string());
-    p.hp_MakefileName = "Makefile";
-    p.hp_Builder = "make -f";
-    p.hp_Compiler = "gcc";
-    host.app().ha_CurrentProject = &p;
+    HostProject& p = UseRecipe(host, project, root, "chatty", "seq 1 " + std::to_string(lines));
     Clock::time_point start = Clock::now();
     size_t rows = Build(host, p);
     double seconds = Seconds(start);

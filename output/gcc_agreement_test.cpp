@@ -12,7 +12,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "main/compiler/output_reader.h"
 #include "output/json_for_tests.h"
 #include "output/line_forms.h"
 #include "output/output_fixture.h"
@@ -89,12 +88,7 @@ class GccAgreement : public outputtest::OutputFixture {
   // message's place, so only the others can stand for a diagnostic.
   std::vector<ClassifiedLine> Classify(const std::string& output, Counts& counts) {
     project_.hp_Output.clear();
-    vendral::OutputReaderSetup setup;
-    setup.plugin = main();
-    setup.host = &host().host();
-    setup.app = app();
-    setup.project = &project_;
-    vendral::OutputReader reader(setup);
+    vendral::OutputReader reader = NewReader();
     std::vector<ClassifiedLine> lines;
     std::istringstream in(output);
     for (std::string text; std::getline(in, text);) {

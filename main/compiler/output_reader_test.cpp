@@ -28,15 +28,10 @@ struct Log {
 
 class OutputReaderTest : public outputtest::OutputFixture {
  protected:
-  vendral::OutputReader NewReader() {
+  vendral::OutputReader FreshReader() {
     // The records stay: the host remembers them as its own.
     project_.hp_Output.clear();
-    vendral::OutputReaderSetup setup;
-    setup.plugin = main();
-    setup.host = &host().host();
-    setup.app = app();
-    setup.project = &project_;
-    return vendral::OutputReader(setup);
+    return NewReader();
   }
 
   int32_t PenNumber(Shown pen) {
@@ -52,7 +47,7 @@ class OutputReaderTest : public outputtest::OutputFixture {
   void Check(const Log& log) {
     SCOPED_TRACE(log.name);
     Pen("");  // a normal line before the log
-    vendral::OutputReader reader = NewReader();
+    vendral::OutputReader reader = FreshReader();
     for (const Row& expected : log.rows) {
       const vendral::OutputRow& row = reader.Read(expected.line);
       EXPECT_EQ(row.pen, PenNumber(expected.pen)) << expected.line;
@@ -172,7 +167,7 @@ TEST_F(OutputReaderTest, Logs) {
 TEST_F(OutputReaderTest, TheWalkBackStopsAfterAHundredRows) {
   for (const int between : {98, 99, 150}) {
     SCOPED_TRACE(between);
-    vendral::OutputReader reader = NewReader();
+    vendral::OutputReader reader = FreshReader();
     reader.Read("/usr/bin/ld: /tmp/ccX.o: in function `main':");
     ASSERT_TRUE(reader.Read("l.c:(.text+0xa): undefined reference to `foo'").located);
     for (int i = 0; i < between; ++i)

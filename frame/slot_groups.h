@@ -10,5 +10,6 @@ void FillOutputSlots(PluginInterface* iface);       // output
 void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
 void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
 void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
+void FillSettingsSlots(PluginInterface* iface);     // settings
 
 }  // namespace vendral

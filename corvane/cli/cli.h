@@ -59,5 +59,9 @@ int RunMakefile(Context& context);
 int RunOptions(Context& context);
 int RunRule(Context& context);
 int RunBuild(Context& context);
+int RunAdd(Context& context);
+int RunRemove(Context& context);
+int RunTarget(Context& context);
+int RunSettings(Context& context);
 
 }  // namespace corvane::cli

@@ -1,7 +1,10 @@
 // Host operations on dictionaries and the error-help list.
 #pragma once
 
+#include <cstdint>
+
 #include "host/errorhelp.h"
+#include "host/records.h"
 
 class DictionaryServices {
  public:
@@ -10,4 +13,11 @@ class DictionaryServices {
   // not be read at all (what could be read stays).
   virtual bool LoadLexFile(ErrorHelpList* list, const char* name) = 0;
   virtual void FreeLexFile(ErrorHelpList* list) = 0;
+  // True when the dictionary file of this name exists in the host's
+  // dictionary directory.
+  virtual bool DictionaryExists(HostApp* app, const char* name) = 0;
+  // The host's editor of a lex file such as the error-help list: labels are
+  // the kinds an entry can apply to. Non-zero when the list was changed.
+  virtual int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list,
+                              const char* fileName, const NodeList* labels, int32_t mode) = 0;
 };

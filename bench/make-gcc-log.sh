@@ -103,8 +103,8 @@ if [ "$once" -lt 100 ]; then
   echo "make-gcc-log.sh: the build gave only $once lines" >&2
   exit 1
 fi
-: >"$out"
-while [ "$(wc -l <"$out")" -lt "$lines" ]; do cat "$work/once.log" >>"$out"; done
-head -n "$lines" "$out" >"$work/cut.log"
+repeats=$(((lines + once - 1) / once))
+for _ in $(seq 1 "$repeats"); do cat "$work/once.log"; done >"$work/whole.log"
+head -n "$lines" "$work/whole.log" >"$work/cut.log"
 mv "$work/cut.log" "$out"
 echo "$out: $lines lines from a build of $once lines" >&2

@@ -2,6 +2,7 @@
 #include "frame/globals.h"
 #include "main/compiler/build_state.h"
 #include "main/compiler/build_strings.h"
+#include "output/line_forms.h"
 
 namespace vendral {
 
@@ -44,6 +45,10 @@ void HandleLine(BuildRun& run, std::string line) {
     run.output = std::make_unique<OutputReader>(setup);
   }
   const OutputRow& row = run.output->Read(line);
+  // After the user's break make reports the stop it was told to make
+  // ("Interrupt", or "wait: No child processes" when the break reached its
+  // child first): the abort itself is the one error for that.
+  if (run.aborted && IsMakeLine(line.c_str())) return;
   if (row.countsAsWarning) ++run.warnings;
   if (row.countsAsError) ++run.errors;
 }

@@ -125,8 +125,7 @@ struct PluginInterface {
   /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
                                              HostFile* entry);
   /* 72 */ const char* (*FindErrorHelp)(PluginInterface* self, const char* line,
-                                        HostProject* project,
-                                        const std::list<struct ErrorHelp>* list);
+                                        HostProject* project, const struct ErrorHelpList* list);
   /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
   /* 74 */ void (*BuildQuickLinkList)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);

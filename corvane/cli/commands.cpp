@@ -159,11 +159,15 @@ const std::vector<Command>& Commands() {
        "file, line and column it points at, and the error help attached to it. The\n"
        "compiler kind comes from the project, or from --compiler (default gcc, with\n"
        "help switched on). Each line is shown as a mark (E error, W warning, ? another\n"
-       "pen) and its type, then the line in its pen's colour. A line longer than 2047\n"
-       "characters comes in pieces, as the build reads it.\n"
+       "pen) and its type, then the line in its pen's colour, and the place under the\n"
+       "first line of a message (line 0: the file, no line in it). The source lines\n"
+       "gcc echoes under a message show its pen and share its place, but only the\n"
+       "message counts: the last line gives the warnings and errors a build counts. A\n"
+       "line longer than 2047 characters comes in pieces, as the build reads it.\n"
        "  --json   one object per line: text, pen (normal, warning, error or other),\n"
-       "           pen_number, type, and file, line and column when the line was located\n"
-       "           and help when an entry matched\n",
+       "           pen_number, type, file, line and column when the line was located,\n"
+       "           help when an entry matched, and counted (warning or error) when the\n"
+       "           line counts as one\n",
        RunClassify},
       {"quicklink",
        "quicklink FILE... | DIR [--recursive] [--project PROJECT.qpx] [--cursor-line N] "

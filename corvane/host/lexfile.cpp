@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "corvane/host/errorhelp_index.h"
 #include "corvane/paths/host_path.h"
 #include "corvane/paths/pattern.h"
 #include "corvane/xml/file_bytes.h"
@@ -180,12 +181,15 @@ bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* lis
           if (auto entry = ReadEntry(tree, child)) list->push_back(std::move(*entry));
         }
       }
+      list->compiled = CompileErrorHelp(*list);
       return true;
     }
     if (error == XMLERR_OPEN) return false;
     std::string source;
     if (!xml::ReadFileBytes(dos::ToHostPath(path), source)) return false;
-    return SalvageErrorHelp(source, list) > 0;
+    const bool salvaged = SalvageErrorHelp(source, list) > 0;
+    list->compiled = CompileErrorHelp(*list);
+    return salvaged;
   } catch (...) {
     // Out of memory or a path that cannot be mapped: what was read stays.
     return false;

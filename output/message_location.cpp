@@ -107,10 +107,22 @@ uint32_t MakePlace(char* line, HostProject* project, const Location& out) {
   return ML_PLACE;
 }
 
+// The colon after the file's name: the first one that a line number and a
+// colon follow, so that a name holding a colon ("n:o.c:3:5: ...") stays
+// whole; else the first colon.
+char* PlaceColon(char* text) {
+  for (char* colon = std::strchr(text, ':'); colon; colon = std::strchr(colon + 1, ':')) {
+    const char* digits = colon + 1;
+    const size_t count = std::strspn(digits, "0123456789");
+    if (count > 0 && digits[count] == ':') return colon;
+  }
+  return std::strchr(text, ':');
+}
+
 // "file:line:column: ..."; a line without a number after the first colon
 // still names the file.
 uint32_t GccFileLineColumn(char* text, const Location& out) {
-  char* colon = std::strchr(text, ':');
+  char* colon = PlaceColon(text);
   if (!colon) return 0;
   const int32_t used = ReadNumber(colon + 1, out.line);
   *colon = '\0';

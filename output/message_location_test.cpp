@@ -43,6 +43,10 @@ TEST_F(MessageLocation, GccCompilerMessages) {
       {"main.c:7:0: error: x", MT_COMPILER, 1, "main.c", 7, 0},
       {"main.c:7: error: old form without a column", MT_COMPILER, 1, "main.c", 7, 0},
       {"../src/x.c:3:2: error: x", MT_COMPILER, 1, "/src/x.c", 3, 1},
+      // A colon in the file's name is part of it.
+      {"n:o.c:4:13: error: x", MT_COMPILER, 1, "n:o.c", 4, 12},
+      {"Makefile:3.c:4:13: error: x", MT_COMPILER, 1, "Makefile:3.c", 4, 12},
+      {"src/a:b.c:7: error: x", MT_COMPILER, 1, "src/a:b.c", 7, 0},
       // Places without a line number: the build looks at earlier lines.
       {"main.c: In function 'main':", MT_COMPILER, 1, "main.c", 0, 0},
       // The linker's name is no file.

@@ -16,6 +16,7 @@ class DosLibrary : public DosServices {
   int32_t IoErr() override;
   void SetIoErr(int32_t code) override;
   std::string Fault(int32_t code) override;
+  void PrintFault(int32_t code, const std::string& header) override;
 
   bool AddPart(std::string& path, const std::string& name, size_t size) override;
   size_t FilePart(const std::string& path) override;

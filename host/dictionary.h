@@ -60,7 +60,7 @@ struct LexNode {
 };
 
 // Entries in the order they were added.
-using LexBucket = std::list<LexNode*>;
+using LexBucket = std::vector<LexNode*>;
 
 struct LexDictionary {
   // Bucket i holds the entries whose name hashes to i; made on first use.

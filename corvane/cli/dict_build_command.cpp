@@ -74,7 +74,21 @@ void PrintIssues(Context& context, const HostApp& app, const TextListShown& show
   std::fprintf(context.out, "\n");
 }
 
-void PrintSummary(Context& context, const LexDictionary& dictionary, double seconds,
+// The options chosen, by the names of their flags.
+std::string ChosenOptions(const Dialogs& dialogs) {
+  static const char* const kNames[] = {"syntax", "structures", "defines", "enumerations"};
+  if (dialogs.checkBoxesShown().empty()) return "none";
+  const std::vector<CheckBoxItem>& chosen = dialogs.checkBoxesShown().back().chosen;
+  std::string names;
+  for (size_t i = 0; i < chosen.size() && i < std::size(kNames); ++i) {
+    if (!chosen[i].cb_Checked) continue;
+    if (!names.empty()) names += ", ";
+    names += kNames[i];
+  }
+  return names.empty() ? "none" : names;
+}
+
+void PrintSummary(Context& context, const LexDictionary& dictionary, const std::string& options,
                   const std::string& path) {
   const std::array<uint32_t, 16> kinds = CountKinds(dictionary);
   std::string counts;
@@ -83,9 +97,8 @@ void PrintSummary(Context& context, const LexDictionary& dictionary, double seco
     if (!counts.empty()) counts += ", ";
     counts += KindName(type) + " " + std::to_string(kinds[type]);
   }
-  std::fprintf(context.out, "Built %u entries (%s) in %.1f s with options %s\nSaved to %s\n",
-               dictionary.ld_Count, counts.c_str(), seconds,
-               BuildFlagNames(dictionary.ld_BuildFlags).c_str(), path.c_str());
+  std::fprintf(context.out, "Built %u entries (%s)\nOptions: %s\nSaved to %s\n",
+               dictionary.ld_Count, counts.c_str(), options.c_str(), path.c_str());
 }
 
 }  // namespace
@@ -156,7 +169,8 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
                  kCommand, path.c_str());
     status = kExitFailed;
   } else {
-    PrintSummary(context, *current, seconds, path);
+    PrintSummary(context, *current, ChosenOptions(dialogs), path);
+    std::fprintf(context.err, "corvane %s: %.1f s\n", kCommand, seconds);
   }
   ReleaseDictionary(*host);
   return status;

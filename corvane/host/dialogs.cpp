@@ -134,6 +134,7 @@ int32_t Dialogs::AskCheckBoxes(const char* windowId, const char* title, const ch
     for (size_t i = 0; i < items.size(); ++i) items[i].cb_Checked = ticks[i];
   }
   shown.answer = answer;
+  shown.chosen = items;
   checkShown_.push_back(std::move(shown));
   return answer;
 }

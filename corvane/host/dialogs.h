@@ -38,7 +38,8 @@ struct CheckBoxesShown {
   std::string title;
   std::string body;
   std::string buttons;
-  std::vector<CheckBoxItem> items;  // as offered
+  std::vector<CheckBoxItem> items;   // as offered
+  std::vector<CheckBoxItem> chosen;  // as answered
   int32_t answer = 0;
 };
 
@@ -71,7 +72,7 @@ class Dialogs {
   void SetCancelSource(std::atomic<bool>* source) { cancelSource_ = source; }
   // Scripted: the cancel button counts as pressed from the given look on
   // (1 = the next CheckProgressCancel).
-  void CancelProgressAt(int32_t look) { cancelAt_ = look; }
+  void CancelProgressAt(int32_t look) { cancelAt_ = looks_ + look; }
   // Every progress window opened so far, in order.
   const std::deque<ProgressWindow>& progressWindows() const { return windows_; }
 

@@ -1,6 +1,7 @@
 #include "main/dictionary/DictionaryReader.h"
 
 #include <strings.h>
+#include <cstdint>
 #include <memory>
 
 #include "frame/xml_read.h"
@@ -21,6 +22,21 @@ struct FieldDeleter {
   void operator()(Field* field) const { FreeField(field); }
 };
 using FieldPtr = std::unique_ptr<Field, FieldDeleter>;
+
+// A decimal number as the file has it (blanks, a sign, digits); 0 for none.
+// Read here rather than through dos.library: a large file has hundreds of
+// thousands of them.
+int32_t Decimal(const char* text) {
+  while (*text == ' ' || *text == '\t') ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  int64_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > INT32_MAX) value = INT32_MAX;
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
 
 class ElementReader {
  public:
@@ -46,7 +62,7 @@ class ElementReader {
   }
   int32_t Number(XmlElement* element, const char* name) {
     const char* value = Get(element, name);
-    return value ? DecimalOf(value).value_or(0) : 0;
+    return value ? Decimal(value) : 0;
   }
   // "line" counts only beside "file".
   void TakePlace(XmlElement* element, LexNode& entry) {
@@ -65,7 +81,7 @@ class ElementReader {
   void ReadLextra(XmlElement* element) {
     ListNode node;
     const char* stampText = Get(element, "stamp");
-    uint32_t stamp = stampText ? static_cast<uint32_t>(DecimalOf(stampText).value_or(0)) : 0;
+    uint32_t stamp = stampText ? static_cast<uint32_t>(Decimal(stampText)) : 0;
     const char* name = Get(element, "name");
     const char* path = Get(element, "path");
     node.ln_Columns = {name ? name : "",

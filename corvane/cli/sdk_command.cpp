@@ -41,7 +41,7 @@ bool MakeLink(Context& context, const fs::path& link, const fs::path& target) {
 std::string ShellWord(const std::string& text) {
   bool plain = !text.empty();
   for (char c : text) {
-    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_./-+:,@", c));
+    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_./-+:,@=", c));
   }
   if (plain) return text;
   std::string quoted = "'";

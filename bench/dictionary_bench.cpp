@@ -148,14 +148,6 @@ void BenchLoadAndLookup(const Options& options, const fs::path& work) {
   const std::vector<std::string> names = WriteDictionary(file, options.entries);
   std::printf("load: %d entries, %.1f MB\n", options.entries, fs::file_size(file) / 1e6);
 
-  std::vector<double> pugi;
-  for (int i = 0; i < options.repeat; ++i) {
-    const Clock::time_point started = Clock::now();
-    pugi::xml_document document;
-    if (!document.load_file(file.c_str())) std::printf("  pugixml could not parse the file\n");
-    pugi.push_back(Seconds(started));
-  }
-
   std::vector<std::string> errors;
   corvane::Host host(corvane::LoadConfig(config.string(), corvane::ProgramDir(), {}, errors));
   host.host().requesters().SetQuiet(true);
@@ -166,15 +158,22 @@ void BenchLoadAndLookup(const Options& options, const fs::path& work) {
   }
   PluginInterface* main = host.main();
   HostApp* app = &host.app();
+  // Turn about, so that both meet the page cache and the allocator alike;
+  // the first round warms them and is not counted.
+  std::vector<double> pugi;
   std::vector<double> loads;
   for (int i = 0; i <= options.repeat; ++i) {
-    const Clock::time_point started = Clock::now();
+    Clock::time_point started = Clock::now();
+    {
+      pugi::xml_document document;
+      if (!document.load_file(file.c_str())) std::printf("  pugixml could not parse the file\n");
+      if (i > 0) pugi.push_back(Seconds(started));
+    }
+    started = Clock::now();
     if (main->LoadDictionary(main, app, nullptr) != 0) std::printf("  the load failed\n");
-    const double seconds = Seconds(started);
-    if (i + 1 <= options.repeat) main->FreeDictionary(main, app, nullptr, nullptr);
-    loads.push_back(seconds);
+    if (i > 0) loads.push_back(Seconds(started));
+    if (i < options.repeat) main->FreeDictionary(main, app, nullptr, nullptr);
   }
-  loads.erase(loads.begin());  // the first run warms the page cache and the allocator
   const double pugiSeconds = Median(pugi);
   const double loadSeconds = Median(loads);
   std::printf("  pugixml parse (load_file)  %8.1f ms\n", pugiSeconds * 1e3);

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,8 +60,46 @@ struct LexNode {
   uint32_t lx_Temporary = 0;  // made for one lookup; the caller frees it
 };
 
-// Entries in the order they were added.
-using LexBucket = std::vector<LexNode*>;
+// A name's full hash, the same for every writer and reader (FNV-1a over its
+// bytes): an exact name is sought in its bucket by this before any text is
+// compared, so a bucket of thousands costs a scan of a compact array.
+inline uint32_t LexNameHash(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// The entries whose names fall in one bucket, in the order they were added,
+// with the full hash of each name beside it.
+struct LexBucket {
+  std::vector<LexNode*> lb_Entries;
+  std::vector<uint32_t> lb_NameHashes;
+
+  // Room is made in both first, so that a failure leaves both as they were.
+  void Add(LexNode* entry) {
+    if (lb_Entries.size() == lb_Entries.capacity() ||
+        lb_NameHashes.size() == lb_NameHashes.capacity()) {
+      const size_t room = lb_Entries.size() * 2 + 4;
+      lb_Entries.reserve(room);
+      lb_NameHashes.reserve(room);
+    }
+    lb_NameHashes.push_back(LexNameHash(entry->lx_Target));
+    lb_Entries.push_back(entry);
+  }
+  // Calls visit for each entry named exactly name, in order, until it answers true.
+  template <typename Visit>
+  void ForEachNamed(std::string_view name, Visit visit) const {
+    const uint32_t hash = LexNameHash(name);
+    for (size_t i = 0; i < lb_NameHashes.size(); ++i) {
+      if (lb_NameHashes[i] == hash && lb_Entries[i]->lx_Target == name && visit(lb_Entries[i])) {
+        return;
+      }
+    }
+  }
+  auto begin() const { return lb_Entries.begin(); }
+  auto end() const { return lb_Entries.end(); }
+  size_t size() const { return lb_Entries.size(); }
+};
 
 struct LexDictionary {
   // Bucket i holds the entries whose name hashes to i; made on first use.

@@ -67,7 +67,7 @@ class DictionaryFixture : public PluginFixture {
   static std::vector<LexNode*> AllEntries(LexDictionary* dictionary) {
     std::vector<LexNode*> all;
     for (const auto& bucket : dictionary->ld_Buckets) {
-      if (bucket) all.insert(all.end(), bucket->begin(), bucket->end());
+      if (bucket) all.insert(all.end(), bucket->lb_Entries.begin(), bucket->lb_Entries.end());
     }
     return all;
   }

@@ -31,6 +31,14 @@ bool Matches(const LexNode& entry, const LookupQuery& query) {
 void Collect(const LexBucket* bucket, const LookupQuery& query,
              std::vector<const LexNode*>& found) {
   if (!bucket) return;
+  if (!query.prefix && !query.ignoreCase) {
+    // An exact name: found by its full hash first.
+    bucket->ForEachNamed(query.name, [&](const LexNode* entry) {
+      if (Matches(*entry, query)) found.push_back(entry);
+      return false;
+    });
+    return;
+  }
   for (const LexNode* entry : *bucket) {
     if (Matches(*entry, query)) found.push_back(entry);
   }

@@ -62,15 +62,16 @@ LexNode* FromProject(HostProject* project, const std::string& word) {
 // Step 2: the current dictionary's own entry.
 LexNode* FromDictionary(LibraryBase* base, const std::string& word) {
   const LexBucket* bucket = BucketOf(base->lb_IHost, base->lb_Dictionary, word);
-  if (!bucket) return nullptr;
-  for (LexNode* entry : *bucket) {
-    if (entry->lx_Target != word) continue;
-    if (entry->lx_Type == LXT_INTERFACE || entry->lx_Type == LXT_STRUCTURE ||
-        entry->lx_Type == LXT_FUNCTION) {
-      return entry;
-    }
+  LexNode* found = nullptr;
+  if (bucket) {
+    bucket->ForEachNamed(word, [&found](LexNode* entry) {
+      const bool wanted = entry->lx_Type == LXT_INTERFACE || entry->lx_Type == LXT_STRUCTURE ||
+                          entry->lx_Type == LXT_FUNCTION;
+      if (wanted) found = entry;
+      return wanted;
+    });
   }
-  return nullptr;
+  return found;
 }
 
 }  // namespace
@@ -92,11 +93,14 @@ LexNode* FindDefinition(PluginInterface* self, HostApp* app, HostProject* projec
 LexNode* FindInterfaceGlobal(LibraryBase* base, const std::string& name) {
   if (!base) return nullptr;
   const LexBucket* bucket = BucketOf(base->lb_IHost, base->lb_Dictionary, name);
-  if (!bucket) return nullptr;
-  for (LexNode* entry : *bucket) {
-    if (entry->lx_Type == LXT_INTERFACE && entry->lx_Target == name) return entry;
+  LexNode* found = nullptr;
+  if (bucket) {
+    bucket->ForEachNamed(name, [&found](LexNode* entry) {
+      if (entry->lx_Type == LXT_INTERFACE) found = entry;
+      return found != nullptr;
+    });
   }
-  return nullptr;
+  return found;
 }
 
 }  // namespace vendral

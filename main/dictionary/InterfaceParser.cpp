@@ -166,13 +166,11 @@ class InterfaceFile {
   void CopyStructureMembers(LexNode& global) {
     const LexBucket* bucket = BucketOf(host_, dictionary_, global.lx_Result);
     if (!bucket) return;
-    for (const LexNode* structure : *bucket) {
-      if (structure->lx_Type != LXT_STRUCTURE || structure->lx_Target != global.lx_Result) {
-        continue;
-      }
+    bucket->ForEachNamed(global.lx_Result, [&global](const LexNode* structure) {
+      if (structure->lx_Type != LXT_STRUCTURE) return false;
       CopyFields(structure->lx_Fields, global.lx_Fields);
-      return;
-    }
+      return true;
+    });
   }
 
   void ReadMethod(XmlElement* method, const char* global) {

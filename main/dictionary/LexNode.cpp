@@ -94,7 +94,7 @@ bool AddEntry(HostServices* host, LexDictionary* dictionary, LexNode* entry) {
       dictionary->ld_Buckets[host->HashName(entry->lx_Target.c_str()) % kLexBucketCount];
   try {
     if (!bucket) bucket = std::make_unique<LexBucket>();
-    bucket->push_back(entry);
+    bucket->Add(entry);
   } catch (...) {
     return false;
   }

@@ -48,7 +48,10 @@ TEST_F(LexNodeTest, EntriesKeepTheirOrderInTheirNamesBucket) {
   }
   const auto& bucket = dictionary->ld_Buckets[host().host().HashName("op")];
   ASSERT_TRUE(bucket);
-  EXPECT_EQ(*bucket, (LexBucket{open, other, again}));
+  EXPECT_EQ(bucket->lb_Entries, (std::vector<LexNode*>{open, other, again}));
+  ASSERT_EQ(bucket->lb_NameHashes.size(), 3u);
+  EXPECT_EQ(bucket->lb_NameHashes[0], bucket->lb_NameHashes[2]);
+  EXPECT_NE(bucket->lb_NameHashes[0], bucket->lb_NameHashes[1]);
   EXPECT_EQ(dictionary->ld_Count, 0u) << "callers count";
   EXPECT_EQ(Named(dictionary, "Open"), (std::vector<LexNode*>{open, again}));
 

@@ -29,6 +29,8 @@ inline constexpr CatString kDebugMenu{7029, "Debug the compiled executable"};
 inline constexpr CatString kOutputWindowTitle{7030, "Compiler output window"};
 inline constexpr CatString kRequestTitle{9000, "Request"};
 inline constexpr CatString kOkButton{9001, "O_K"};
+// From the host's catalog.
+inline constexpr CatString kHelpMenuItem{44001, "Help..."};
 }  // namespace msg
 
 }  // namespace vendral

@@ -4,14 +4,16 @@
 
 #include "host/dos.h"
 #include "host/exec.h"
+#include "host/gui/classes.h"
+#include "host/icon.h"
 
 extern ExecServices* IExec;
 extern DosServices* IDOS;
-extern Interface* IIntuition;
+extern IntuitionServices* IIntuition;
 extern Interface* IGraphics;
 extern Interface* IUtility;
 extern Interface* INewlib;
-extern Interface* IIcon;
+extern IconServices* IIcon;
 extern Interface* ILayers;
 extern Interface* IBitmap;
 extern Interface* IBevel;

@@ -10,11 +10,11 @@
 
 ExecServices* IExec = nullptr;
 DosServices* IDOS = nullptr;
-Interface* IIntuition = nullptr;
+IntuitionServices* IIntuition = nullptr;
 Interface* IGraphics = nullptr;
 Interface* IUtility = nullptr;
 Interface* INewlib = nullptr;
-Interface* IIcon = nullptr;
+IconServices* IIcon = nullptr;
 Interface* ILayers = nullptr;
 Interface* IBitmap = nullptr;
 Interface* IBevel = nullptr;
@@ -51,26 +51,30 @@ const std::array<const char*, kOpenedLibraryCount> kLibraryNames = {"corvane.lib
                                                                     "images/bevel.image",
                                                                     "gadgets/speedbar.gadget"};
 
-namespace {
-
-constexpr const char* kErrorHelpFile = "Vendral_Errors.lex";
-constexpr const char* kBuiltInLanguage = "british-english";
-
-Interface* Opened(const LibraryBase* base, const char* name) {
+Interface* OpenedInterface(const LibraryBase* base, const char* name) {
   for (size_t i = 0; i < kLibraryNames.size(); ++i) {
     if (std::strcmp(kLibraryNames[i], name) == 0) return base->lb_Libraries[i].iface;
   }
   return nullptr;
 }
 
+namespace {
+
+constexpr const char* kErrorHelpFile = "Vendral_Errors.lex";
+constexpr const char* kBuiltInLanguage = "british-english";
+
+Interface* Opened(const LibraryBase* base, const char* name) {
+  return OpenedInterface(base, name);
+}
+
 // The interfaces all code reaches live in process-wide variables.
 void PublishInterfaces(const LibraryBase* base) {
   IDOS = static_cast<DosServices*>(Opened(base, "dos.library"));
-  IIntuition = Opened(base, "intuition.library");
+  IIntuition = static_cast<IntuitionServices*>(Opened(base, "intuition.library"));
   IGraphics = Opened(base, "graphics.library");
   IUtility = Opened(base, "utility.library");
   INewlib = Opened(base, "newlib.library");
-  IIcon = Opened(base, "icon.library");
+  IIcon = static_cast<IconServices*>(Opened(base, "icon.library"));
   ILayers = Opened(base, "layers.library");
   IBitmap = Opened(base, "images/bitmap.image");
   IBevel = Opened(base, "images/bevel.image");
@@ -78,7 +82,9 @@ void PublishInterfaces(const LibraryBase* base) {
 
 void ClearInterfaces() {
   IDOS = nullptr;
-  IIntuition = IGraphics = IUtility = INewlib = IIcon = ILayers = IBitmap = IBevel = nullptr;
+  IIntuition = nullptr;
+  IIcon = nullptr;
+  IGraphics = IUtility = INewlib = ILayers = IBitmap = IBevel = nullptr;
 }
 
 // Host library first, then the rest in the order they were opened.

@@ -45,6 +45,9 @@ struct LibraryBase : PluginLibrary {
 // interface is missing or the error-help list cannot be made.
 LibraryBase* InitLibrary(ExecServices* exec, void* segList);
 
+// The interface of a library or class opened at initialisation, by name.
+Interface* OpenedInterface(const LibraryBase* base, const char* name);
+
 inline LibraryBase* BaseOf(PluginInterface* self) {
   return static_cast<LibraryBase*>(self->Data);
 }

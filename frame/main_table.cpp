@@ -49,6 +49,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillBuildSlots(iface);
   FillMakefileSlots(iface);
   FillDictionarySlots(iface);
+  FillSettingsSlots(iface);
 }
 
 }  // namespace vendral

@@ -35,7 +35,8 @@ struct PluginInterface {
   /* 2 */ char* (*ToUnixPath)(PluginInterface* self, const char* path, char* out, uint32_t outSize);
   /* 3 */ const char* (*ToAmigaPath)(PluginInterface* self, const char* path, char* out,
                                      uint32_t outSize);
-  /* 4 */ SlotMethod OpenProjectSettings;
+  /* 4 */ uint16_t (*OpenProjectSettings)(PluginInterface* self, HostApp* app, HostProject* project,
+                                          PluginData* settings, int32_t page);
   /* 5 */ int32_t (*GetBuildOptions)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 6 */ uint32_t (*GetMessageType)(PluginInterface* self, HostApp* app, const char* line);
   /* 7 */ uint32_t (*ParseMessageLocation)(PluginInterface* self, HostApp* app,

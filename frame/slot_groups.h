@@ -16,5 +16,6 @@ void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
 
 // Frees the current dictionary, whatever its use count, when the library goes.
 void ReleaseCurrentDictionary(LibraryBase* base);
+void FillSettingsSlots(PluginInterface* iface);  // settings
 
 }  // namespace vendral

@@ -122,6 +122,9 @@ class DosServices : public Interface {
   // "header: " and the text of the code on the console.
   virtual void PrintFault(int32_t code, const std::string& header) = 0;
 
+  // Writes text to the process's error stream at once; false when it could not.
+  virtual bool PutErrStr(const std::string& text) = 0;
+
   // --- Path text ----------------------------------------------------------
   // Joins name to path in place. False, path unchanged, when the result
   // would not fit in size bytes (terminator included).
@@ -156,6 +159,18 @@ class DosServices : public Interface {
   virtual int64_t BytesWaiting(DosFile* file) = 0;
   // Two connected ends: what is written to writeEnd is read from readEnd.
   virtual bool CreatePipe(DosFile** readEnd, DosFile** writeEnd) = 0;
+
+  // Whole files saved when other processes may save the same file: the
+  // new content goes to a temporary file of this save's own beside the
+  // file (beside the file a link names), taking turns with other saves of
+  // the file. CloseReplacement with keep puts it in the file's place in one
+  // step, with the old file's protection, so a reader sees the old file or
+  // the new one; without keep, or on a failure, the old file stays. Either
+  // way the handle is freed. Close on such a handle is CloseReplacement
+  // without keep. A temporary file left by a save that was killed is
+  // removed by the next save of the file.
+  virtual DosFile* OpenReplacement(const std::string& name) = 0;
+  virtual bool CloseReplacement(DosFile* file, bool keep) = 0;
 
   virtual bool DeleteFile(const std::string& name) = 0;
   virtual bool Rename(const std::string& from, const std::string& to) = 0;

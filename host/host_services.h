@@ -12,6 +12,7 @@
 #include "host/services/output_services.h"
 #include "host/services/project_services.h"
 #include "host/services/quicklink_services.h"
+#include "host/services/requester_services.h"
 #include "host/services/text_services.h"
 #include "host/services/window_services.h"
 
@@ -20,6 +21,7 @@ class HostServices : public Interface,
                      public MakefileServices,
                      public ProjectServices,
                      public WindowServices,
+                     public RequesterServices,
                      public FileServices,
                      public ListServices,
                      public OutputServices,

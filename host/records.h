@@ -128,7 +128,38 @@ struct QuickLinkPanel {
   HintHook ql_HintHook;
 };
 
+// The main window's gadgets the plug-in enables.
+struct MainGadgets {
+  int32_t mg_RunEnabled = 0;
+  int32_t mg_DebugEnabled = 0;
+  int32_t mg_BuildEnabled = 0;  // the gadget of host command 0x36
+};
+
+// The project tab bar: one node per open project, columns label and hint,
+// user value the HostProject.
+struct ProjectTabs {
+  NodeList pt_Tabs;
+  int32_t pt_Attached = 1;
+  ListNode* pt_Current = nullptr;
+};
+
+// The source editor: whether its gadget exists, and what it was told.
+struct EditorPanel {
+  int32_t ep_Shown = 0;
+  std::string ep_StartFold;
+  std::string ep_EndFold;
+};
+
+// The build output window: its checkbox that switches the build log.
+struct OutputPanel {
+  int32_t op_LogChecked = 0;
+};
+
 struct HostApp {
+  MainGadgets ha_MainGadgets;
+  ProjectTabs ha_ProjectTabs;
+  EditorPanel ha_Editor;
+  OutputPanel ha_OutputWindow;
   QuickLinkPanel ha_QuickLink;
   MainWindow ha_MainWindow;
   std::string ha_ScreenName;
@@ -200,6 +231,7 @@ struct HostProject {
   ListNode* hp_SourceNode = nullptr;
   ListNode* hp_ObjectNode = nullptr;
   ListNode* hp_OtherNode = nullptr;
+  ListNode* hp_Tab = nullptr;  // the project's node in ha_ProjectTabs, or none
   HostFile* hp_CurrentFile = nullptr;
   uint64_t hp_Flags = 0;
   int32_t hp_OpenScript = 0;

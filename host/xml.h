@@ -14,23 +14,47 @@ struct XmlElement;
 // Error codes of XMLParseFile; 0 is success.
 enum XmlError : int32_t {
   XMLERR_OK = 0,
-  XMLERR_NOTXML = 1,          // "Selected file is not a valid XML document"
-  XMLERR_EOF = 2,             // "Unexpected end of file"
-  XMLERR_UNTERMINATED = 3,    // "Unterminated element"
-  XMLERR_VERSION = 4,         // "Unsupported XML version, 1.0 only at this time"
-  XMLERR_NESTED = 5,          // "Nested tags are not allowed in XML version 1.0"
-  XMLERR_STRING = 6,          // "Unterminated string value"
-  XMLERR_DECLARATION = 7,     // "Unterminated XML declaration"
-  XMLERR_EMBEDDED_DECL = 8,   // "XML declarations cannot be embedded in the root element"
-  XMLERR_OPEN = 9,            // "Failed to open requested file"
-  XMLERR_OVERFLOW = 10,       // "Buffer overflow"
-  XMLERR_BAD_ELEMENT = 11,    // "Badly formed element"
-  XMLERR_NO_MEMORY = 12,      // "Failed to allocate memory"
-  XMLERR_NO_ELEMENT = 13,     // "Failed to allocate XML element"
-  XMLERR_NO_NAME = 14,        // "Failed to get element name"
-  XMLERR_BAD_ATTRIBUTE = 15,  // "Badly formed attribute/value"
-  XMLERR_TAG_MISMATCH = 16,   // "The close tag does not match the open tag"
+  XMLERR_NOTXML = 1,
+  XMLERR_EOF = 2,
+  XMLERR_UNTERMINATED = 3,
+  XMLERR_VERSION = 4,
+  XMLERR_NESTED = 5,
+  XMLERR_STRING = 6,
+  XMLERR_DECLARATION = 7,
+  XMLERR_EMBEDDED_DECL = 8,
+  XMLERR_OPEN = 9,
+  XMLERR_OVERFLOW = 10,
+  XMLERR_BAD_ELEMENT = 11,
+  XMLERR_NO_MEMORY = 12,
+  XMLERR_NO_ELEMENT = 13,
+  XMLERR_NO_NAME = 14,
+  XMLERR_BAD_ATTRIBUTE = 15,
+  XMLERR_TAG_MISMATCH = 16,
 };
+
+// The text of an error code, for messages; empty for 0 and unknown codes.
+inline const char* XMLErrorText(int32_t code) {
+  static const char* const kTexts[] = {
+      "",
+      "Selected file is not a valid XML document",
+      "Unexpected end of file",
+      "Unterminated element",
+      "Unsupported XML version, 1.0 only at this time",
+      "Nested tags are not allowed in XML version 1.0",
+      "Unterminated string value",
+      "Unterminated XML declaration",
+      "XML declarations cannot be embedded in the root element",
+      "Failed to open requested file",
+      "Buffer overflow",
+      "Badly formed element",
+      "Failed to allocate memory",
+      "Failed to allocate XML element",
+      "Failed to get element name",
+      "Badly formed attribute/value",
+      "The close tag does not match the open tag",
+  };
+  return code >= 0 && code <= XMLERR_TAG_MISMATCH ? kTexts[code] : "";
+}
 
 // Called once for every complete child element of the root while a file is
 // parsed, with a progress figure from 0 to 100.

@@ -2,7 +2,10 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(g++ make cmake libgtest-dev libgmock-dev libpugixml-dev libbenchmark-dev)
+# qt6-base-dev: the desktop GUI back end; xvfb and xauth: a display for its
+# tests; fonts-dejavu-core: readable labels in the screenshots.
+packages=(g++ make cmake libgtest-dev libgmock-dev libpugixml-dev libbenchmark-dev
+  qt6-base-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

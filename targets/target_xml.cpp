@@ -6,6 +6,7 @@
 #include "frame/file_out.h"
 #include "frame/library.h"
 #include "frame/xml_read.h"
+#include "targets/ProjectFileIndex.h"
 #include "targets/target_files.h"
 #include "targets/targets.h"
 
@@ -45,7 +46,7 @@ uint32_t HexOf(const std::string& text) {
   return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
 }
 
-BuildTarget* ReadTarget(LibraryBase* base, HostProject* project, XmlElement* element) {
+BuildTarget* ReadTarget(LibraryBase* base, const ProjectFileIndex& files, XmlElement* element) {
   XmlServices* xml = base->lb_IXML;
   BuildTarget* target = NewTarget(nullptr);
   if (!target) return nullptr;
@@ -67,7 +68,7 @@ BuildTarget* ReadTarget(LibraryBase* base, HostProject* project, XmlElement* ele
     bool object = ElementIs(xml, child, "file");
     if (!object && !ElementIs(xml, child, "lib")) continue;
     auto name = Attribute(xml, child, "name");
-    HostFile* file = name ? FindTargetFile(base, project, *name) : nullptr;
+    HostFile* file = name ? files.Find(*name) : nullptr;
     if (!file) continue;
     if (object) {
       AddTargetObject(file, target);
@@ -94,9 +95,12 @@ uint32_t WriteTargets(PluginInterface* self, HostProject* project, DosFile* file
 uint32_t ReadTargets(PluginInterface* self, HostProject* project, XmlElement* element) {
   if (!project || !element) return 0;
   LibraryBase* base = BaseOf(self);
+  // Entries name files by their paths: one index for all of them, as a
+  // project of thousands of files has as many entries.
+  const ProjectFileIndex files(base->lb_IHost, project);
   for (XmlElement* child : Children(base->lb_IXML, element)) {
     if (!ElementIs(base->lb_IXML, child, "target")) continue;
-    if (BuildTarget* target = ReadTarget(base, project, child)) {
+    if (BuildTarget* target = ReadTarget(base, files, child)) {
       project->hp_Targets.push_back(target);
     }
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "corvane/paths/host_path.h"
+#include "targets/object_path.h"
 #include "targets/target_files.h"
 #include "targets/targets.h"
 #include "testsupport/plugin_fixture.h"
@@ -290,6 +291,35 @@ TEST_F(TargetsTest, EditorListsShowObjectPathsAndFileParts) {
   EXPECT_EQ(vendral::ListLinkerObjects(app(), &project_, &objects), 1u);
   EXPECT_EQ(Texts(objects), std::vector<std::string>{"libx.a"});
   for (const auto& file : files_) EXPECT_EQ(file->hf_Flags & HFF_NEW, 0u);
+}
+
+// The extension is what follows the last dot of the file name, so a name
+// with dots of its own keeps them in its object.
+TEST(ObjectPathTest, TheExtensionBeginsAtTheLastDot) {
+  const struct {
+    const char* source;
+    const char* object;  // none: no object path
+  } cases[] = {
+      {"Work:demo/x.c", "Work:demo/x.o"},
+      {"Work:demo/x.cpp", "Work:demo/x.o"},
+      {"Work:demo/x.c++", "Work:demo/x.o"},
+      {"Work:demo/net.compat.c", "Work:demo/net.compat.o"},
+      {"Work:demo/v1.2.c", "Work:demo/v1.2.o"},
+      {"Work:dir.code/main.c", "Work:dir.code/main.o"},
+      {"main.cc", "main.o"},
+      {"Work:demo/start.s", nullptr},
+      {"Work:demo/x.c.orig", nullptr},
+      {"Work:demo/X.CPP", nullptr},
+      {"Work:dir.c/readme", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::string> object = vendral::ObjectPath(c.source);
+    if (c.object) {
+      EXPECT_EQ(object, std::optional<std::string>(c.object)) << c.source;
+    } else {
+      EXPECT_EQ(object, std::nullopt) << c.source;
+    }
+  }
 }
 
 TEST_F(TargetsTest, CopiesAreDeep) {

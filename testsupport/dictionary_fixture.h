@@ -2,11 +2,11 @@
 // behind the SDK: assign, and helpers around the dictionary file.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "corvane/paths/host_path.h"
 #include "main/GetFunctions/Field.h"
@@ -37,11 +37,15 @@ class DictionaryFixture : public PluginFixture {
     config().Write("Dictionaries/Vendral.lex", text);
   }
   std::string ReadDictionaryFile() const { return ReadHostFile(DictionaryFile()); }
-  static std::string ReadHostFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+  static std::string ReadHostFile(const std::string& path) { return ReadFile(path); }
+  // The names in a host directory, sorted.
+  static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // The file's text with the time it was written taken out.
   static std::string WithoutCreated(const std::string& text) {

@@ -27,6 +27,11 @@ class TempDir {
   std::string path_;
 };
 
+// A program the tests need is on the PATH (make, gcc).
+bool HaveProgram(const char* program);
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 PluginLibrary* InitForTest(ExecServices* exec, void* segList);
 
 class PluginFixture : public ::testing::Test {

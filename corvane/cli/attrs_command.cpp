@@ -121,7 +121,7 @@ int RunAttrs(Context& context) {
   std::unique_ptr<Project> project;
   if (!projectFile.empty()) {
     project = OpenProjectArg(*host, context, "attrs", projectFile);
-    if (!project) return kExitFailed;
+    if (!project) return kExitUsage;
   }
   Answers answers = Query(*host, project ? project->record().hp_PluginData : nullptr);
   const std::vector<AttrInfo>& table = PluginAttrTable();

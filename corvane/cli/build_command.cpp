@@ -8,6 +8,7 @@
 
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
+#include "corvane/host/build_lock.h"
 #include "corvane/paths/host_path.h"
 #include "frame/plugin_interface.h"
 
@@ -151,6 +152,12 @@ int RunBuild(Context& context) {
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "build", o.projectFile);
   if (!project) return kExitUsage;
+  BuildLock buildLock;
+  std::string refusal;
+  if (!buildLock.Take(AmigaPathOf(o.projectFile), refusal)) {
+    std::fprintf(context.err, "corvane build: %s: %s\n", o.projectFile.c_str(), refusal.c_str());
+    return kExitUsage;
+  }
 
   HostLibrary& hostLib = host->host();
   for (int32_t answer : o.answers) hostLib.requesters().QueueAnswer(answer);

@@ -71,5 +71,9 @@ int RunDictInfo(Context& context, const std::vector<std::string>& args);
 int RunDictLookup(Context& context, const std::vector<std::string>& args);
 int RunDictFind(Context& context, const std::vector<std::string>& args);
 int RunDictAddLextra(Context& context, const std::vector<std::string>& args);
+int RunAdd(Context& context);
+int RunRemove(Context& context);
+int RunTarget(Context& context);
+int RunSettings(Context& context);
 
 }  // namespace corvane::cli

@@ -2,7 +2,8 @@
 // (one invocation per line; the lines before the last set the stage and must
 // succeed, or fail when they begin with "! "), the expected "stdout" of the last line and, when not
 // 0, its expected "status". In commands and expected output, $TMP stands for a fresh directory per
-// case and $SRC for the source tree; $ATMP and $ASRC are the same in AmigaDOS form.
+// case and $SRC for the source tree; $ATMP and $ASRC are the same in AmigaDOS form; $JOBS is the
+// number of jobs a new project's make runs here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "corvane/host/project_new.h"
 #include "corvane/paths/host_path.h"
 #include "testsupport/plugin_fixture.h"
 
@@ -87,6 +89,7 @@ TEST_P(CliFixture, MatchesItsExpectedOutput) {
   fs::path dir = fs::path(VENDRAL_SOURCE_DIR) / "corvane/cli/testdata" / GetParam();
   testsupport::TempDir tmp;
   auto expand = [&](std::string text) {
+    text = Replace(text, "$JOBS", std::to_string(corvane::MachineJobs()));
     text = Replace(text, "$ATMP", corvane::dos::ToAmigaDosPath(tmp.path()));
     text = Replace(text, "$ASRC", corvane::dos::ToAmigaDosPath(VENDRAL_SOURCE_DIR));
     return Replace(Replace(text, "$TMP", tmp.path()), "$SRC", VENDRAL_SOURCE_DIR);

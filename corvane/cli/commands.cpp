@@ -17,8 +17,14 @@ const std::vector<Command>& Commands() {
        "                  0 = rightmost); repeatable, in the order asked. Without\n"
        "                  answers, questions are asked on a terminal, else answered 0\n"
        "  --json          one JSON object per output row\n"
-       "Ctrl-C stops the builder. Exit status: 0 no errors, 1 errors or aborted,\n"
-       "2 the build could not start.\n",
+       "The linux profile's builder, make -j N -O -f, runs a job per core and keeps\n"
+       "each job's output together. A builder that fails counts as an error even\n"
+       "when it said nothing the classifier knows. When the Makefile is due and cannot\n"
+       "be written (a name make cannot write, two sources making one object, a\n"
+       "Makefile of someone else's kept in its place) nothing is built.\n"
+       "Ctrl-C stops the builder. One build of a project runs at a time: while one\n"
+       "runs, another corvane build of it is refused. Exit status: 0 no errors,\n"
+       "1 errors or aborted, 2 the build could not start (also when refused).\n",
        RunBuild},
       {"attrs", "attrs [PROJECT.qpx] [--json]", "Load the plug-in and print its self-description.",
        "Loads the plug-in from the host's plug-in directory, opens it and prints every\n"
@@ -28,36 +34,75 @@ const std::vector<Command>& Commands() {
        "are possible answer for it.\n"
        "  --json   an object keyed by tag number; texts as strings, numbers as numbers\n",
        RunAttrs},
-      {"new", "new PROJECT.qpx --dir DIR [--name NAME] [--profile linux|amigaos] [FILES...]",
+      {"new",
+       "new PROJECT.qpx --dir DIR [--name NAME] [--profile linux|amigaos] [--force] [FILES...]",
        "Make a project from a directory of C/C++ sources.",
        "Sorts the files into the project tree by the plug-in's patterns and makes the\n"
-       "default target. Without FILES, the header and source files found below DIR.\n"
+       "default target. FILES are named from DIR and must exist; without FILES, the\n"
+       "header and source files found below DIR. A name make cannot write (a newline,\n"
+       "a tab, ';', '=', '|', '%' or a backslash in it) or a ':' in a file name (an\n"
+       "AmigaDOS path cannot hold one) is refused. When DIR has a Makefile of its own,\n"
+       "the project's is named Makefile.corvane and the other is left alone.\n"
        "  --name NAME        the project's name (default: the directory's name)\n"
-       "  --profile linux    the machine's gcc and make (default)\n"
-       "  --profile amigaos  the plug-in's AmigaOS tools, for an SDK behind the SDK: assign\n",
+       "  --profile linux    the machine's gcc (-Wall -O2 -g) and make, one job per core\n"
+       "                     with each job's output kept together (default)\n"
+       "  --profile amigaos  the plug-in's AmigaOS tools, for an SDK behind the SDK: assign\n"
+       "  --force            replace an existing PROJECT.qpx\n",
        RunNew},
+      {"add", "add PROJECT.qpx FILE... [--target NAME]", "Add files to a project.",
+       "FILES are named from the project's directory and must exist. Sources join the\n"
+       "target NAME as objects and linker objects as libraries; without --target they\n"
+       "join the only target, or none when there are several. Names are checked as\n"
+       "\"new\" checks them; if one is bad, nothing changes (exit 2).\n",
+       RunAdd},
+      {"remove", "remove PROJECT.qpx FILE...", "Remove files from a project and its targets.",
+       "FILE is a path as \"show\" prints it, or its ending (\"main.c\", \"src/main.c\").\n"
+       "The files stay on disk.\n",
+       RunRemove},
+      {"target",
+       "target add PROJECT.qpx NAME [--linker CMD] [--switches TEXT] [--manual] [FILE...] | "
+       "target remove PROJECT.qpx NAME",
+       "Add a build target to a project, or remove one.",
+       "add     a target named NAME, built by \"all\" unless --manual, linked like the\n"
+       "        project's first target unless --linker and --switches say otherwise,\n"
+       "        with the project's FILEs (as \"remove\" names them) as its objects and\n"
+       "        libraries. A NAME beginning with '$' is made of Makefile variables,\n"
+       "        such as $(OUT)/prog\n"
+       "remove  the target NAME; its files stay in the project\n"
+       "The linker command and its switches are command-line text and reach the shell\n"
+       "as written.\n",
+       RunTarget},
       {"show", "show PROJECT.qpx [--json]", "Print a project's settings, files and targets.",
        "  --json   the same as one JSON object\n", RunShow},
       {"set", "set PROJECT.qpx KEY=VALUE...", "Change a project's settings.",
        "Every change is checked first; if one is bad, nothing is changed (exit 2).\n"
+       "No value may hold a control character.\n"
        "Project:  name, compiler, switches, builder, makefile, debugger, logfile,\n"
        "          headerdir, buildoptions, vcsplugin (texts);\n"
        "          stacksize (65536-1048576), dependdepth (0-10), tabwidth (1-32),\n"
        "          debugformat (stabs|dwarf2|gdb), rebootmode (none|soft|hard),\n"
        "          includepaths=DIR,DIR... (replaces the list; empty clears it),\n"
+       "          includes=FILE,FILE... (files the Makefile includes; replaces the list),\n"
        "          compilertype (gcc|vbcc|custom)\n"
        "Flags:    PRJF_NAME=on|off, PDF_NAME=on|off (see corvane show)\n"
        "Files:    file[PATH].cflags=SWITCHES, file[PATH].nomake=on|off,\n"
        "          file[PATH].HFF_NAME=on|off (PATH as shown, or its ending)\n"
        "Targets:  target[NAME].name|linker|switches=TEXT, target[NAME].flags=NUMBER,\n"
        "          target[NAME].BTF_NAME=on|off\n"
+       "Variables: variable.NAME=CONTENT adds or changes a Makefile variable,\n"
+       "          variable.NAME.enabled=on|off, variable.NAME.remove=yes\n"
+       "Compiler, switches, cflags, linker switches, builder and variable contents are\n"
+       "command-line and make text: they reach make and the shell as written. File,\n"
+       "directory and target names are written so that they stay one literal word.\n"
        "Changes that touch the Makefile mark it out of date (PRJF_MAKESTALE).\n",
        RunSet},
-      {"makefile", "makefile PROJECT.qpx", "Write a project's Makefile.",
+      {"makefile", "makefile PROJECT.qpx [--answer N]...", "Write a project's Makefile.",
        "The plug-in writes the Makefile named in the project, in the project's\n"
        "directory, showing the lines it adds to the build output as they arrive\n"
        "(errors in red on a terminal). The old Makefile stays until the new one is\n"
        "complete; on success the project is saved, no longer marked out of date.\n"
+       "A file of that name that the plug-in did not write is replaced only when the\n"
+       "question about it is answered \"Replace\" (--answer 1); by default it is kept.\n"
        "Exit status 1 when the Makefile could not be written.\n",
        RunMakefile},
       {"options", "options PROJECT.qpx [--choose RULE | --text OPTIONS]",
@@ -70,13 +115,37 @@ const std::vector<Command>& Commands() {
        "The result is saved with the project. Exit status 1 when the prompt was\n"
        "cancelled or RULE is not among the Makefile's rules.\n",
        RunOptions},
-      {"rule", "rule list PROJECT.qpx | rule run PROJECT.qpx NAME",
-       "List a project's custom rules, or run one.",
-       "list  each custom rule with when it runs, its dependencies and commands\n"
-       "run   runs the commands of rule NAME as an AmigaDOS script in the project's\n"
-       "      directory: each command is echoed, a command that ends with a warning or\n"
-       "      worse is explained (\"why\"), and the script goes on up to return code 20\n",
+      {"rule",
+       "rule list PROJECT.qpx | rule run PROJECT.qpx NAME | rule add PROJECT.qpx NAME "
+       "[--when before|after|manual] [--phony] [--depends FILE]... [--command LINE]... | "
+       "rule remove PROJECT.qpx NAME",
+       "List, add, remove or run a project's custom Makefile rules.",
+       "list    each custom rule with when it runs, its dependencies and commands\n"
+       "run     runs the commands of rule NAME as an AmigaDOS script in the project's\n"
+       "        directory: each command is echoed, a command that ends with a warning or\n"
+       "        worse is explained (\"why\"), and the script goes on up to return code 20\n"
+       "add     a rule making NAME (a file, or with --phony a name only) from the\n"
+       "        dependencies, run before or after the targets or only on request\n"
+       "        (default); the commands are shell lines, written as they are\n"
+       "remove  the rule NAME\n",
        RunRule},
+      {"settings", "settings PROJECT.qpx [--page PAGE] [--reduced] [--script FILE|-] [--visible]",
+       "Open the project settings window.",
+       "Shows the plug-in's settings window for the project: in the desktop GUI when\n"
+       "there is a display, or headless with --script. The project file and the\n"
+       "plug-in's defaults file are written when the window saves; what the window\n"
+       "writes at once (fold options, include paths, ...) is kept even when it does not.\n"
+       "  --page PAGE     general (the default), make, compiler, targets, environment\n"
+       "                  or help\n"
+       "  --reduced       only the environment and help pages\n"
+       "  --script FILE   follow a script instead of a person (- for standard input):\n"
+       "                  press, tick, type, choose, select, key, menu, close, show,\n"
+       "                  answer, file; see docs/gui-scripts.md\n"
+       "  --visible       with --script: drive the desktop GUI itself (needs a display;\n"
+       "                  \"screenshot FILE.png\" steps take pictures)\n"
+       "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
+       "usage, no display, or a script step that could not be followed.\n",
+       RunSettings},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"

@@ -60,7 +60,7 @@ std::optional<Options> ParseOptions(Context& context) {
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + VisibleName(word);
   return text.empty() ? "none" : text;
 }
 
@@ -98,14 +98,14 @@ int RunOptions(Context& context) {
     const std::vector<PromptShown>& shown = ide.makefileUI().prompts;
     if (options->choose && !shown.empty()) {
       std::fprintf(context.err, "corvane options: the Makefile has no rule \"%s\" (rules: %s)\n",
-                   options->choose->c_str(), Joined(shown.back().choices).c_str());
+                   VisibleName(*options->choose).c_str(), Joined(shown.back().choices).c_str());
     } else {
       std::fprintf(context.err, "corvane options: cancelled; the options stay as they were\n");
     }
     return kExitFailed;
   }
   std::fprintf(context.out, "Build options: %s\n",
-               p.hp_BuildOptions.empty() ? "(none)" : Visible(p.hp_BuildOptions).c_str());
+               p.hp_BuildOptions.empty() ? "(none)" : VisibleName(p.hp_BuildOptions).c_str());
   return SaveProjectArg(*project, context, "options", options->projectFile) ? kExitOk : kExitFailed;
 }
 

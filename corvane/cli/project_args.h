@@ -15,8 +15,14 @@ std::string AmigaPathOf(const std::string& hostPath);
 // The machine's form of an AmigaDOS path, for messages.
 std::string HostPathOf(const std::string& amigaPath);
 
+// The project's file a command names: its path as shown, or the end of it
+// from a '/' or ':' on ("main.c", "src/main.c"), case ignored; the first
+// that matches, or none.
+HostFile* FindFileArg(Project& project, const std::string& which);
+
 // Loads the project file and makes it the project in front; none with the
-// reason printed.
+// reason printed (the caller exits 2: the job could not start). Warnings
+// about the file go to the error stream.
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
                                         const std::string& arg);
 // Saves it where it came from; false with the reason printed.

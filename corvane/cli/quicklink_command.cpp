@@ -288,7 +288,7 @@ int RunQuickLink(Context& context) {
   HostApp& app = host->app();
 
   Workspace workspace;
-  if (!workspace.Open(*host, context, options)) return kExitFailed;
+  if (!workspace.Open(*host, context, options)) return kExitUsage;
   HostProject* project = workspace.project();
   if (!project->hp_PluginData) {
     std::fprintf(context.err, "corvane %s: the project has no plug-in settings\n", kCommand);

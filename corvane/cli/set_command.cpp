@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "corvane/cli/flag_names.h"
+#include "corvane/cli/name_checks.h"
 #include "corvane/cli/project_args.h"
+#include "corvane/cli/text_out.h"
+#include "corvane/host/project_limits.h"
 #include "main/PluginData/PluginData.h"
 #include "targets/BuildTarget.h"
 
@@ -22,6 +26,7 @@ struct Setter {
   HostProject& p;
   std::string error;
   bool makefileChanged = false;
+  std::set<std::string> variablesAdded;  // by earlier assignments of this call
 };
 
 bool ParseSwitch(const std::string& value, bool& on) {
@@ -93,14 +98,14 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
   }
   long number = 0;
   if (key == "stacksize") {
-    if (!ParseNumber(value, 65536, 1048576, number)) {
+    if (!ParseNumber(value, kStackSizeRange.low, kStackSizeRange.high, number)) {
       s.error = "stacksize must be 65536 to 1048576";
       return std::nullopt;
     }
     return [&p, number] { p.hp_StackSize = static_cast<uint32_t>(number); };
   }
   if (key == "dependdepth") {
-    if (!ParseNumber(value, 0, 10, number)) {
+    if (!ParseNumber(value, kDependDepthRange.low, kDependDepthRange.high, number)) {
       s.error = "dependdepth must be 0 to 10";
       return std::nullopt;
     }
@@ -108,7 +113,7 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
     return [&p, number] { p.hp_DependDepth = static_cast<int32_t>(number); };
   }
   if (key == "tabwidth") {
-    if (!ParseNumber(value, 1, 32, number)) {
+    if (!ParseNumber(value, kTabWidthRange.low, kTabWidthRange.high, number)) {
       s.error = "tabwidth must be 1 to 32";
       return std::nullopt;
     }
@@ -140,6 +145,29 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
       }
     };
   }
+  if (key == "includes") {
+    if (!p.hp_PluginData) {
+      s.error = "the project has no plug-in settings";
+      return std::nullopt;
+    }
+    std::vector<std::string> files = SplitList(value);
+    for (const std::string& file : files) {
+      if (auto why = UnnameableFile(p.hp_Directory, file)) {
+        s.error = "\"" + file + "\": " + *why;
+        return std::nullopt;
+      }
+    }
+    s.makefileChanged = true;
+    PluginData* d = p.hp_PluginData;
+    return [d, files] {
+      d->pd_CustomIncludes.clear();
+      for (const std::string& file : files) {
+        ListNode node;
+        node.ln_Columns = {file};
+        d->pd_CustomIncludes.push_back(std::move(node));
+      }
+    };
+  }
   if (key == "compilertype") {
     if (!p.hp_PluginData || !ParseChoice(value, {"gcc", "vbcc", "custom"}, number)) {
       s.error = "compilertype must be gcc, vbcc or custom (0 to 2)";
@@ -161,7 +189,8 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
       s.error = key + " takes on or off";
       return std::nullopt;
     }
-    s.makefileChanged |= bit == PDF_SHOWCOMMANDS || bit == PDF_AMIGACOMMANDS;
+    s.makefileChanged |=
+        bit == PDF_SHOWCOMMANDS || bit == PDF_AMIGACOMMANDS || bit == PDF_LINKMAKEPATHS;
     PluginData* d = p.hp_PluginData;
     uint32_t flag = static_cast<uint32_t>(bit);
     return [d, flag, on] { d->pd_Flags = on ? d->pd_Flags | flag : d->pd_Flags & ~flag; };
@@ -172,18 +201,7 @@ std::optional<Change> ProjectKey(Setter& s, const std::string& key, const std::s
 
 std::optional<Change> FileKey(Setter& s, const std::string& which, const std::string& field,
                               const std::string& value) {
-  HostFile* file = nullptr;
-  for (HostFile* candidate : s.project.Files()) {
-    const std::string& path = candidate->hf_Path;
-    if (strcasecmp(path.c_str(), which.c_str()) == 0 ||
-        (path.size() > which.size() &&
-         strcasecmp(path.c_str() + path.size() - which.size(), which.c_str()) == 0 &&
-         (path[path.size() - which.size() - 1] == '/' ||
-          path[path.size() - which.size() - 1] == ':'))) {
-      file = candidate;
-      break;
-    }
-  }
+  HostFile* file = FindFileArg(s.project, which);
   if (!file) {
     s.error = "no file \"" + which + "\" in the project";
     return std::nullopt;
@@ -218,9 +236,15 @@ std::optional<Change> TargetKey(Setter& s, const std::string& which, const std::
   }
   s.makefileChanged = true;
   if (field == "name") {
-    if (value.empty()) {
-      s.error = "a target needs a name";
+    if (auto why = BadTargetName(value)) {
+      s.error = *why;
       return std::nullopt;
+    }
+    for (const BuildTarget* other : s.p.hp_Targets) {
+      if (other != target && other->bt_Name == value) {
+        s.error = "there is a target \"" + value + "\" already";
+        return std::nullopt;
+      }
     }
     return [target, value] { target->bt_Name = value; };
   }
@@ -245,8 +269,73 @@ std::optional<Change> TargetKey(Setter& s, const std::string& which, const std::
   };
 }
 
-// KEY=VALUE, file[PATH].FIELD=VALUE or target[NAME].FIELD=VALUE.
+ListNode* FindVariable(PluginData* d, const std::string& name) {
+  for (ListNode& node : d->pd_CustomVariables) {
+    if (node.Text(0) == name) return &node;
+  }
+  return nullptr;
+}
+
+// variable.NAME=CONTENT adds or changes an enabled variable;
+// variable.NAME.enabled=on|off and variable.NAME.remove=yes act on one.
+std::optional<Change> VariableKey(Setter& s, const std::string& key, const std::string& value) {
+  PluginData* d = s.p.hp_PluginData;
+  if (!d) {
+    s.error = "the project has no plug-in settings";
+    return std::nullopt;
+  }
+  std::string name = key;
+  std::string field;
+  for (const char* suffix : {".enabled", ".remove"}) {
+    const std::string ending = suffix;
+    if (name.size() > ending.size() && name.ends_with(ending)) {
+      field = ending.substr(1);
+      name.resize(name.size() - ending.size());
+    }
+  }
+  if (auto why = BadVariableName(name)) {
+    s.error = *why;
+    return std::nullopt;
+  }
+  s.makefileChanged = true;
+  bool on = false;
+  if (!field.empty() && !ParseSwitch(value, on)) {
+    s.error = key + " takes on or off";
+    return std::nullopt;
+  }
+  if (field.empty()) s.variablesAdded.insert(name);
+  if (!field.empty() && !FindVariable(d, name) && !s.variablesAdded.count(name)) {
+    s.error = "no variable \"" + name + "\"";
+    return std::nullopt;
+  }
+  if (field == "remove") {
+    return [d, name, on] {
+      if (on) d->pd_CustomVariables.remove_if([&](const ListNode& n) { return n.Text(0) == name; });
+    };
+  }
+  if (field == "enabled") {
+    return [d, name, on] { FindVariable(d, name)->ln_UserData = on ? 1 : 0; };
+  }
+  return [d, name, value] {
+    ListNode* node = FindVariable(d, name);
+    if (!node) {
+      d->pd_CustomVariables.emplace_back();
+      node = &d->pd_CustomVariables.back();
+    }
+    node->ln_Columns = {name, value};
+    node->ln_UserData = 1;
+  };
+}
+
+// KEY=VALUE, file[PATH].FIELD=VALUE, target[NAME].FIELD=VALUE or
+// variable.NAME...=VALUE.
 std::optional<Change> ParseAssignment(Setter& s, const std::string& text) {
+  // A control character would reach the Makefile, and the project file's
+  // XML cannot hold most of them.
+  if (auto why = ControlCharacterIn(text)) {
+    s.error = *why;
+    return std::nullopt;
+  }
   for (const char* scope : {"file[", "target["}) {
     if (text.rfind(scope, 0) != 0) continue;
     size_t open = std::string(scope).size();
@@ -266,7 +355,9 @@ std::optional<Change> ParseAssignment(Setter& s, const std::string& text) {
     s.error = "expected KEY=VALUE";
     return std::nullopt;
   }
-  return ProjectKey(s, text.substr(0, equals), text.substr(equals + 1));
+  const std::string key = text.substr(0, equals);
+  if (key.rfind("variable.", 0) == 0) return VariableKey(s, key.substr(9), text.substr(equals + 1));
+  return ProjectKey(s, key, text.substr(equals + 1));
 }
 
 }  // namespace
@@ -280,15 +371,15 @@ int RunSet(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "set", projectFile);
-  if (!project) return kExitFailed;
+  if (!project) return kExitUsage;
 
-  Setter setter{*project, project->record(), "", false};
+  Setter setter{*project, project->record(), "", false, {}};
   std::vector<Change> changes;
   for (size_t i = 1; i < context.args.size(); ++i) {
     std::optional<Change> change = ParseAssignment(setter, context.args[i]);
     if (!change) {
-      std::fprintf(context.err, "corvane set: %s: %s; nothing changed\n", context.args[i].c_str(),
-                   setter.error.c_str());
+      std::fprintf(context.err, "corvane set: %s: %s; nothing changed\n",
+                   Visible(context.args[i]).c_str(), setter.error.c_str());
       return kExitUsage;
     }
     changes.push_back(std::move(*change));

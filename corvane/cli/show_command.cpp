@@ -6,6 +6,7 @@
 #include "corvane/cli/text_out.h"
 #include "host/records.h"
 #include "main/PluginData/PluginData.h"
+#include "main/compiler/CustomRule.h"
 #include "targets/BuildTarget.h"
 
 namespace corvane::cli {
@@ -14,6 +15,11 @@ namespace {
 
 const char* const kCompilerTypes[] = {"Native GCC", "Native VBCC", "Specify"};
 const char* const kCategoryNames[] = {"header", "source", "object", "other"};
+const char* const kWhenNames[] = {"before", "after", "manual"};
+
+const char* WhenName(int32_t when) {
+  return when >= 0 && when < 3 ? kWhenNames[when] : "never";
+}
 
 std::string CompilerType(int32_t type) {
   return type >= 0 && type < 3 ? kCompilerTypes[type] : std::to_string(type);
@@ -94,7 +100,19 @@ void ShowJson(FILE* out, Project& project) {
                    JsonString(node.Text(1)).c_str(), node.ln_UserData ? "true" : "false");
       firstVariable = false;
     }
-    std::fprintf(out, "],\n    \"customrules\": %zu\n  },\n", d->pd_CustomRules.size());
+    std::fprintf(out, "],\n    \"customrules\": [");
+    bool firstRule = true;
+    for (const CustomRule* rule : d->pd_CustomRules) {
+      std::fprintf(out,
+                   "%s{\"name\": %s, \"when\": \"%s\", \"phony\": %s, \"dependencies\": %s, "
+                   "\"commands\": %s}",
+                   firstRule ? "" : ", ", JsonString(rule->cr_Name).c_str(),
+                   WhenName(rule->cr_When), rule->cr_Phony ? "true" : "false",
+                   JsonList(Texts(rule->cr_Dependencies)).c_str(),
+                   JsonList(Texts(rule->cr_Commands)).c_str());
+      firstRule = false;
+    }
+    std::fprintf(out, "]\n  },\n");
   }
   std::fprintf(out, "  \"files\": [");
   first = true;
@@ -129,7 +147,7 @@ void ShowText(FILE* out, Project& project, const Style& style) {
     std::fprintf(out, "%s\n", style.Paint(text, Colour::kBold).c_str());
   };
   auto row = [&](const char* key, const std::string& value) {
-    std::fprintf(out, "  %-16s %s\n", key, Visible(value).c_str());
+    std::fprintf(out, "  %-16s %s\n", key, VisibleName(value).c_str());
   };
   heading("Project");
   for (const Field& field : ProjectFields(p)) row(field.key, field.value);
@@ -150,7 +168,12 @@ void ShowText(FILE* out, Project& project, const Style& style) {
       row("variable", node.Text(0) + " = " + node.Text(1) + (node.ln_UserData ? "" : "  (off)"));
     }
     for (const ListNode& node : d->pd_CustomIncludes) row("include", node.Text());
-    if (!d->pd_CustomRules.empty()) row("custom rules", std::to_string(d->pd_CustomRules.size()));
+    for (const CustomRule* rule : d->pd_CustomRules) {
+      std::string head = rule->cr_Name + ":";
+      for (const ListNode& dependency : rule->cr_Dependencies) head += " " + dependency.Text();
+      row("rule", head + "  (" + WhenName(rule->cr_When) + (rule->cr_Phony ? ", phony)" : ")"));
+      for (const ListNode& command : rule->cr_Commands) row("  command", command.Text());
+    }
   }
   heading("Files");
   for (const ListNode& node : p.hp_Files) {
@@ -164,11 +187,11 @@ void ShowText(FILE* out, Project& project, const Style& style) {
     if (file->hf_FileData && !file->hf_FileData->pfd_CompileFlags.empty()) {
       extra += "  cflags: " + file->hf_FileData->pfd_CompileFlags;
     }
-    std::fprintf(out, "    %s%s\n", Visible(file->hf_Path).c_str(), Visible(extra).c_str());
+    std::fprintf(out, "    %s%s\n", VisibleName(file->hf_Path).c_str(), VisibleName(extra).c_str());
   }
   heading("Targets");
   for (const BuildTarget* t : p.hp_Targets) {
-    std::fprintf(out, "  %s\n", style.Paint(Visible(t->bt_Name), Colour::kCyan).c_str());
+    std::fprintf(out, "  %s\n", style.Paint(VisibleName(t->bt_Name), Colour::kCyan).c_str());
     row("linker", t->bt_Linker);
     row("switches", t->bt_Switches);
     row("flags", FlagText(TargetFlagNames(), t->bt_Flags));
@@ -199,7 +222,7 @@ int RunShow(Context& context) {
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
   std::unique_ptr<Project> project = OpenProjectArg(*host, context, "show", projectFile);
-  if (!project) return kExitFailed;
+  if (!project) return kExitUsage;
   if (json) {
     ShowJson(context.out, *project);
   } else {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "corvane/host/visible_text.h"
+
 namespace corvane::cli {
 
 namespace {
@@ -84,26 +86,11 @@ std::string JsonString(const std::string& latin1) {
 }
 
 std::string Visible(const std::string& latin1) {
-  std::string out;
-  for (char c : latin1) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\x1b':
-        out += "\\e";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return Latin1ToUtf8(out);
+  return Latin1ToUtf8(EscapeControls(latin1, !IsUtf8(latin1), false));
+}
+
+std::string VisibleName(const std::string& latin1) {
+  return Latin1ToUtf8(EscapeControls(latin1, !IsUtf8(latin1), true));
 }
 
 Style::Style(FILE* stream, bool allowed) {

@@ -10,8 +10,12 @@ namespace corvane::cli {
 std::string Latin1ToUtf8(const std::string& text);
 // A JSON string literal of a Latin-1 text, quotes included.
 std::string JsonString(const std::string& latin1);
-// A text on one line for people: control characters shown as \n, \t, \r, \e.
+// A text on one line for people: control characters shown as \n, \t, \r,
+// \e or \xNN.
 std::string Visible(const std::string& latin1);
+// The same for names and values, with a backslash shown doubled, so that
+// two different names never look alike.
+std::string VisibleName(const std::string& latin1);
 
 enum class Colour { kNone, kBold, kDim, kRed, kYellow, kGreen, kCyan };
 

@@ -2,7 +2,10 @@
 // and write buffers, so FGets and BytesWaiting work on files and pipes alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "corvane/dos/file_lock.h"
 
 struct DosFile {
   int df_Fd = -1;
@@ -11,6 +14,11 @@ struct DosFile {
   std::string df_ReadBuffer;  // bytes read ahead, from df_ReadPos on
   size_t df_ReadPos = 0;
   std::string df_WriteBuffer;  // bytes not yet written
+  int32_t df_WriteError = 0;   // IoErr of the first write that failed; it sticks
+  // A replacement (file_replace.h): the file it is to replace, and the lock
+  // that keeps other saves of it waiting.
+  std::string df_Replaces;
+  corvane::dos::LockFile df_SaveLock;
 };
 
 namespace corvane::dos {

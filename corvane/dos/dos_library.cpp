@@ -9,6 +9,7 @@
 #include "corvane/dos/dos_error.h"
 #include "corvane/dos/examine.h"
 #include "corvane/dos/file_manage.h"
+#include "corvane/dos/file_replace.h"
 #include "corvane/dos/file_stream.h"
 #include "corvane/dos/protection.h"
 #include "corvane/dos/tasks.h"
@@ -69,6 +70,10 @@ void DosLibrary::PrintFault(int32_t code, const std::string& header) {
   });
 }
 
+bool DosLibrary::PutErrStr(const std::string& text) {
+  return Guard([&] { return dos::PutErrStr(text); }, false);
+}
+
 // --- Path text and patterns ---------------------------------------------------
 
 bool DosLibrary::AddPart(std::string& path, const std::string& name, size_t size) {
@@ -110,6 +115,7 @@ DosFile* DosLibrary::Open(const std::string& name, int32_t mode) {
 }
 
 bool DosLibrary::Close(DosFile* file) {
+  if (IsReplacement(file)) return CloseReplacement(file, false);
   return Guard([&] { return dos::Close(file); }, false);
 }
 
@@ -143,6 +149,14 @@ int64_t DosLibrary::BytesWaiting(DosFile* file) {
 
 bool DosLibrary::CreatePipe(DosFile** readEnd, DosFile** writeEnd) {
   return Guard([&] { return dos::CreatePipe(readEnd, writeEnd); }, false);
+}
+
+DosFile* DosLibrary::OpenReplacement(const std::string& name) {
+  return Guard([&] { return dos::OpenReplacement(name); }, nullptr);
+}
+
+bool DosLibrary::CloseReplacement(DosFile* file, bool keep) {
+  return Guard([&] { return dos::CloseReplacement(file, keep); }, false);
 }
 
 bool DosLibrary::DeleteFile(const std::string& name) {

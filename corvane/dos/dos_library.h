@@ -17,6 +17,7 @@ class DosLibrary : public DosServices {
   void SetIoErr(int32_t code) override;
   std::string Fault(int32_t code) override;
   void PrintFault(int32_t code, const std::string& header) override;
+  bool PutErrStr(const std::string& text) override;
 
   bool AddPart(std::string& path, const std::string& name, size_t size) override;
   size_t FilePart(const std::string& path) override;
@@ -39,6 +40,9 @@ class DosLibrary : public DosServices {
   int64_t Seek(DosFile* file, int64_t position, int32_t mode) override;
   int64_t BytesWaiting(DosFile* file) override;
   bool CreatePipe(DosFile** readEnd, DosFile** writeEnd) override;
+
+  DosFile* OpenReplacement(const std::string& name) override;
+  bool CloseReplacement(DosFile* file, bool keep) override;
 
   bool DeleteFile(const std::string& name) override;
   bool Rename(const std::string& from, const std::string& to) override;

@@ -134,6 +134,7 @@ bool FlushDosFile(DosFile* file) {
   const bool ok =
       WriteAll(file->df_Fd, file->df_WriteBuffer.data(), file->df_WriteBuffer.size(), &written);
   file->df_WriteBuffer.erase(0, written);
+  if (!ok && file->df_WriteError == 0) file->df_WriteError = IoErr();
   return ok;
 }
 
@@ -229,7 +230,9 @@ int32_t Write(DosFile* file, const void* buffer, int32_t length) {
   const char* data = static_cast<const char*>(buffer);
   if (size >= kWriteBufferSize) {
     size_t written = 0;
-    return WriteAll(file->df_Fd, data, size, &written) ? length : -1;
+    if (WriteAll(file->df_Fd, data, size, &written)) return length;
+    if (file->df_WriteError == 0) file->df_WriteError = IoErr();
+    return -1;
   }
   file->df_WriteBuffer.append(data, size);
   return length;
@@ -356,6 +359,11 @@ bool CreatePipe(DosFile** readEnd, DosFile** writeEnd) {
   *readEnd = reader;
   *writeEnd = writer;
   return true;
+}
+
+bool PutErrStr(const std::string& text) {
+  size_t written = 0;
+  return WriteAll(STDERR_FILENO, text.data(), text.size(), &written);
 }
 
 }  // namespace corvane::dos

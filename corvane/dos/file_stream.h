@@ -40,5 +40,7 @@ bool Flush(DosFile* file);
 int64_t Seek(DosFile* file, int64_t position, int32_t mode);
 int64_t BytesWaiting(DosFile* file);
 bool CreatePipe(DosFile** readEnd, DosFile** writeEnd);
+// Writes text to standard error at once, unbuffered.
+bool PutErrStr(const std::string& text);
 
 }  // namespace corvane::dos

@@ -1,7 +1,5 @@
 #include "corvane/host/config.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +19,7 @@ std::string Trim(const std::string& text) {
 
 std::string TempDir() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string base = tmp && *tmp ? tmp : "/tmp";
-  return base + "/corvane-" + std::to_string(getuid());
+  return tmp && *tmp ? tmp : "/tmp";
 }
 
 void SetDefaults(HostConfig& config) {

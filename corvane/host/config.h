@@ -4,7 +4,9 @@
 // The configuration directory is $CORVANE_CONFIG, else
 // $XDG_CONFIG_HOME/corvane, else ~/.config/corvane. An optional file
 // "corvane.conf" in it holds lines "assign NAME=DIR" and "language=NAME"
-// ('#' starts a comment). Assigns given on the command line win.
+// ('#' starts a comment). Assigns given on the command line win. The
+// directory given for T: ($TMPDIR or /tmp unless assigned) is where each
+// host makes a private T: of its own.
 #pragma once
 
 #include <map>

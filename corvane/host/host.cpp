@@ -1,8 +1,13 @@
 #include "corvane/host/host.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "corvane/dos/dos_library.h"
+#include "corvane/gui/backend.h"
+#include "corvane/gui/gui_classes.h"
+#include "corvane/host/icon_library.h"
 #include "corvane/paths/host_path.h"
 #include "corvane/process/runner.h"
 #include "corvane/xml/xml_library.h"
@@ -15,39 +20,37 @@ namespace {
 // exists so that openers find it.
 class ClassLibrary : public Interface {};
 
-const char* const kClassLibraries[] = {"intuition.library",
-                                       "graphics.library",
-                                       "asl.library",
-                                       "utility.library",
-                                       "newlib.library",
-                                       "icon.library",
-                                       "workbench.library",
-                                       "layers.library",
-                                       "classes/window.class",
-                                       "gadgets/richeditor.gadget",
-                                       "gadgets/listbrowser.gadget",
-                                       "gadgets/layout.gadget",
-                                       "gadgets/string.gadget",
-                                       "images/label.image",
-                                       "gadgets/checkbox.gadget",
-                                       "gadgets/clicktab.gadget",
-                                       "gadgets/space.gadget",
-                                       "gadgets/chooser.gadget",
-                                       "gadgets/integer.gadget",
-                                       "gadgets/radiobutton.gadget",
-                                       "gadgets/scroller.gadget",
-                                       "classes/popupmenu.class",
-                                       "images/bitmap.image",
-                                       "images/bevel.image",
+const char* const kClassLibraries[] = {"graphics.library",        "asl.library",
+                                       "utility.library",         "newlib.library",
+                                       "workbench.library",       "layers.library",
+                                       "gadgets/scroller.gadget", "classes/popupmenu.class",
+                                       "images/bitmap.image",     "images/bevel.image",
                                        "gadgets/speedbar.gadget"};
+
+// A new directory inside parent that nobody else can have made or can look
+// into (mkdtemp, 0700): temporary files of parallel hosts never meet. The
+// machine's temporary directory when parent will not do; empty when
+// neither will.
+std::string MakePrivateTempDir(const std::string& parent) {
+  std::error_code ignored;
+  std::vector<std::string> parents = {parent, std::filesystem::temp_directory_path(ignored)};
+  for (const std::string& dir : parents) {
+    if (dir.empty()) continue;
+    std::filesystem::create_directories(dir, ignored);
+    std::string pattern = dir + "/corvane-XXXXXX";
+    if (mkdtemp(pattern.data())) return pattern;
+  }
+  return {};
+}
 
 }  // namespace
 
 Host::Host(HostConfig config) : config_(std::move(config)) {
+  tempDir_ = MakePrivateTempDir(config_.assigns["T"]);
+  if (!tempDir_.empty()) config_.assigns["T"] = tempDir_;
   dos::ClearAssigns();
   for (const auto& [name, dir] : config_.assigns) dos::SetAssign(name, {dir});
   std::error_code ignored;
-  std::filesystem::create_directories(dos::ToHostPath("T:"), ignored);
   // The plug-ins keep their defaults here.
   std::filesystem::create_directories(config_.configDir + "/Plugins", ignored);
 
@@ -66,6 +69,10 @@ Host::Host(HostConfig config) : config_(std::move(config)) {
   system_.AddLibrary("dos.library", kSystemLibraryVersion, dos_.get());
   system_.AddLibrary("libs/xml.library", kSystemLibraryVersion, xml_.get());
   system_.AddLibrary("locale.library", kSystemLibraryVersion, locale_.get());
+  icon_ = std::make_unique<IconLibrary>();
+  system_.AddLibrary("icon.library", kSystemLibraryVersion, icon_.get());
+  gui_ = std::make_unique<gui::GuiLibraries>();
+  gui_->Register(system_, kSystemLibraryVersion);
   for (const char* name : kClassLibraries) {
     system_.AddLibrary(name, kSystemLibraryVersion, std::make_unique<ClassLibrary>());
   }
@@ -82,6 +89,17 @@ Host::Host(HostConfig config) : config_(std::move(config)) {
 
 Host::~Host() {
   UnloadPlugin();
+  host_->SetGuiBackend(nullptr);
+  if (!tempDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
+  }
+}
+
+void Host::SetGuiBackend(std::unique_ptr<gui::Backend> backend) {
+  gui_backend_ = std::move(backend);
+  gui_->SetBackend(gui_backend_.get());
+  host_->SetGuiBackend(gui_backend_.get());
 }
 
 DosServices& Host::dos() {

@@ -17,6 +17,11 @@ namespace corvane {
 namespace dos {
 class DosLibrary;
 }
+namespace gui {
+class Backend;
+class GuiLibraries;
+}  // namespace gui
+class IconLibrary;
 namespace process {
 class Runner;
 }
@@ -40,6 +45,11 @@ class Host {
   DosServices& dos();
   XmlServices& xml();
   HostApp& app() { return app_; }
+  // Shows the plug-in's windows and the host's requesters from now on; none
+  // leaves requesters on the terminal and makes no windows.
+  void SetGuiBackend(std::unique_ptr<gui::Backend> backend);
+  gui::Backend* guiBackend() { return gui_backend_.get(); }
+  gui::GuiLibraries& guiLibraries() { return *gui_; }
 
   // The plug-in file as the host finds it: PROGDIR:plugins/Vendral.CCPlugin.
   static constexpr const char* kPluginPath = "PROGDIR:plugins/Vendral.CCPlugin";
@@ -63,8 +73,12 @@ class Host {
   std::unique_ptr<xml::XmlLibrary> xml_;
   std::unique_ptr<LocaleLibrary> locale_;
   std::unique_ptr<HostLibrary> host_;
+  std::unique_ptr<IconLibrary> icon_;
+  std::unique_ptr<gui::GuiLibraries> gui_;
+  std::unique_ptr<gui::Backend> gui_backend_;
   HostApp app_;
   std::unique_ptr<PluginModule> plugin_;
+  std::string tempDir_;  // this host's own T:, removed with it
 };
 
 }  // namespace corvane

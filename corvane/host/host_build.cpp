@@ -198,12 +198,6 @@ void HostLibrary::SetTabPen(HostApp* /*app*/, HostProject* /*project*/, int32_t 
   buildUI_.tabPen = pen;
 }
 
-void HostLibrary::OpenBuildScript(HostApp* /*app*/, HostProject* /*project*/, int32_t /*activate*/,
-                                  int32_t /*load*/) {
-  std::lock_guard lock(outputMutex_);
-  buildUI_.scriptOpened = true;
-}
-
 void HostLibrary::RefreshProjectView(HostApp*, HostProject*, int32_t, int32_t) {}
 
 void HostLibrary::RefreshProjectTab(HostApp*, HostProject*, int32_t) {}

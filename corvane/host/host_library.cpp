@@ -89,6 +89,16 @@ bool HostLibrary::FileExists(const char* path) {
 bool HostLibrary::SamePath(const char* a, const char* b) {
   if (!a || !b) return false;
   if (strcasecmp(a, b) == 0) return true;
+  // Normal paths on one volume that differ in more than case name different
+  // files: the disk is asked only where the text cannot tell.
+  if (IsNormalPath(a) && IsNormalPath(b)) {
+    const std::string_view volumeA = PathVolume(a);
+    const std::string_view volumeB = PathVolume(b);
+    if (volumeA.size() == volumeB.size() &&
+        strncasecmp(volumeA.data(), volumeB.data(), volumeA.size()) == 0) {
+      return false;
+    }
+  }
   DosLock* first = dos_->Lock(a, SHARED_LOCK);
   DosLock* second = first ? dos_->Lock(b, SHARED_LOCK) : nullptr;
   bool same = second && dos_->SameLock(first, second);

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "corvane/gui/gui_model.h"
 #include "corvane/host/dialogs.h"
 #include "corvane/host/requesters.h"
 #include "host/dos.h"
@@ -23,10 +24,6 @@ struct Image {
   std::string name;      // as asked for
   std::string hostPath;  // the file behind it
   bool button = false;
-};
-
-struct Window {
-  std::string id;
 };
 
 namespace corvane {
@@ -75,16 +72,34 @@ struct MakefileUI {
   int32_t guiLocks = 0;
 };
 
+// What the settings and their windows asked of the IDE, kept as plain data.
+struct WindowUI {
+  std::vector<std::string> helpPages;          // anchors shown
+  std::vector<std::string> directorySwitches;  // SetProjectDirectory paths
+  std::vector<std::string> commands;           // RunCommandSync lines
+  std::vector<std::string> fileRequests;       // titles
+  std::vector<std::string> textRequests;       // bodies
+  std::vector<std::string> editors;            // the host's editors opened
+};
+
 class HostLibrary : public HostServices {
  public:
   // searchDirs: AmigaDOS directories where data files named without a
   // volume are looked for, in order (the configuration directory, PROGDIR:).
   HostLibrary(DosServices* dos, XmlServices* xml, std::vector<std::string> searchDirs);
 
+  ~HostLibrary() override;
   Requesters& requesters() { return requesters_; }
   Dialogs& dialogs() { return dialogs_; }
   // The plug-in serving the host, for what the host hands back to it.
   void SetPlugin(PluginInterface* plugin) { plugin_ = plugin; }
+  // The back end the plug-in's windows and the requesters use; none keeps
+  // requesters on the terminal and makes no windows.
+  void SetGuiBackend(gui::Backend* backend) { requesters_.SetBackend(backend); }
+  const WindowUI& windowUI() const { return windowUI_; }
+  // Projects open in the IDE: each has a tab in ha_ProjectTabs.
+  void AddProject(HostApp* app, HostProject* project);
+  void RemoveProject(HostApp* app, HostProject* project);
   const std::list<Image>& images() const { return images_; }
   Window* mainWindow() { return &mainWindow_; }
 
@@ -112,6 +127,39 @@ class HostLibrary : public HostServices {
                         std::vector<CheckBoxItem>& items, const char* buttons) override;
   void ShowTextList(HostApp* app, const char* title, const char* image, const char* text,
                     const NodeList& lines) override;
+  void SetWindowBusy(HostApp* app, GuiWindow* window, int32_t busy) override;
+  void UpdateMoveButtons(GuiWindow* window, Gadget* up, Gadget* down, const NodeList* list,
+                         const ListNode* row) override;
+  void MoveListNode(Gadget* listGadget, Gadget* up, Gadget* down, GuiWindow* window, NodeList* list,
+                    ListNode* row, int32_t direction) override;
+  void ShowHelpPage(HostApp* app, const char* anchor) override;
+
+  // --- requesters (host_windows.cpp) ---
+  int32_t StringRequest(HostApp* app, const char* title, const char* body, const char* buttons,
+                        Window* window, std::string& text, size_t size) override;
+  FileRequestResult* FileRequest(const char* screen, const char* title, int32_t drawersOnly,
+                                 const char* pattern, const char* drawer, const char* file,
+                                 int32_t multiSelect) override;
+  void FreeFileRequest(FileRequestResult* result) override;
+  int32_t ChoiceRequest(HostApp* app, const char* title, const char* body,
+                        const std::vector<std::string>& choices, const char* buttons,
+                        Window* window, int32_t* chosen) override;
+
+  // --- settings (host_settings.cpp) ---
+  int32_t CheckProjectName(HostApp* app, const char* text) override;
+  void SetProjectDirectory(HostApp* app, HostProject* project, const char* path) override;
+  int32_t CheckBuildReady(HostApp* app, HostProject* project, int32_t mode, int32_t flags) override;
+  HostFile* NeighbourDocument(HostApp* app, HostProject* project, HostFile* document) override;
+  void FreeDocument(HostApp* app, HostFile* document) override;
+  void DetachProjectTabs(HostApp* app) override;
+  void AttachProjectTabs(HostApp* app, ListNode* current) override;
+  int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,
+                    std::string& file, size_t fileSize) override;
+  int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
+                         int32_t mode, int32_t input, int32_t output) override;
+  int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list, const char* fileName,
+                      const NodeList* labels, int32_t mode) override;
+  int32_t EditConstructs(HostApp* app, NodeList* constructs) override;
 
   // True for an existing object that is not a directory.
   bool FileExists(const char* path) override;
@@ -129,7 +177,6 @@ class HostLibrary : public HostServices {
   // --- documents (host_documents.cpp) ---
   HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) override;
   int32_t DocumentLength(HostApp* app, HostFile* document) override;
-  void FreeDocument(HostApp* app, HostFile* document) override;
 
   // --- lists (host_lists.cpp) ---
   Construct* NewConstruct(HostApp* app, const char* name, const char* text, int32_t prompt,
@@ -199,7 +246,8 @@ class HostLibrary : public HostServices {
   void ShowBuildOutput(HostApp* app, int32_t show) override;
   void SelectOutputRow(HostApp* app, int32_t row) override;
   void SetTabPen(HostApp* app, HostProject* project, int32_t pen) override;
-  void OpenBuildScript(HostApp* app, HostProject* project, int32_t activate, int32_t load) override;
+  HostFile* OpenBuildScript(HostApp* app, HostProject* project, int32_t activate,
+                            int32_t load) override;
   void RefreshProjectView(HostApp* app, HostProject* project, int32_t what,
                           int32_t redraw) override;
   void RefreshProjectTab(HostApp* app, HostProject* project, int32_t redraw) override;
@@ -266,6 +314,10 @@ class HostLibrary : public HostServices {
   std::deque<PromptAnswer> promptAnswers_;
   FILE* promptIn_ = nullptr;
   FILE* promptOut_ = nullptr;
+  WindowUI windowUI_;
+  std::list<HostProject*> projects_;
+  std::list<std::unique_ptr<HostFile>> documents_;
+  DosLock* projectDirLock_ = nullptr;
 };
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "corvane/host/host_library.h"
+#include "corvane/host/visible_text.h"
 
 namespace corvane {
 
@@ -34,11 +35,12 @@ int32_t AskOnTerminal(FILE* in, FILE* out, const PromptShown& shown, std::string
   if (!shown.choices.empty()) {
     std::fprintf(out, "Rules:");
     for (size_t i = 0; i < shown.choices.size(); ++i) {
-      std::fprintf(out, "  %zu) %s", i + 1, shown.choices[i].c_str());
+      std::fprintf(out, "  %zu) %s", i + 1, EscapeControls(shown.choices[i], true, true).c_str());
     }
     std::fprintf(out, "\n");
   }
-  std::fprintf(out, "Options: %s\n", text.empty() ? "(none)" : text.c_str());
+  std::fprintf(out, "Options: %s\n",
+               text.empty() ? "(none)" : EscapeControls(text, true, true).c_str());
   std::fprintf(out,
                "Type options or a rule's number; an empty line keeps them, \"-\" clears "
                "them, end of input cancels.\n> ");

@@ -1,6 +1,8 @@
 #include "corvane/host/project.h"
 
-#include <strings.h>
+#include <cctype>
+
+#include <algorithm>
 
 #include "corvane/host/host.h"
 #include "corvane/paths/pattern.h"
@@ -36,11 +38,13 @@ Project::Project(Host& host) : host_(host), categories_(QueryCategories(host)) {
     record_.hp_PluginData = main->AllocPluginData(main, &host.app());
   }
   AddHeadings();
+  host.host().AddProject(&host.app(), &record_);
 }
 
 Project::~Project() {
   PluginInterface* main = host_.main();
   HostApp* app = &host_.app();
+  host_.host().RemoveProject(app, &record_);
   if (host_.app().ha_CurrentProject == &record_) host_.app().ha_CurrentProject = nullptr;
   if (!main) return;
   for (BuildTarget* target : record_.hp_Targets) main->FreeTarget(main, target);
@@ -55,18 +59,16 @@ Project::~Project() {
 }
 
 void Project::AddHeadings() {
-  ListNode* headings[4];
   for (int i = 0; i < 4; ++i) {
     ListNode node;
     node.ln_Columns = {categories_.titles[i]};
     node.ln_Generation = 1;
     node.ln_Flags = LNF_HASCHILDREN | LNF_SHOWCHILDREN;
-    record_.hp_Files.push_back(std::move(node));
-    headings[i] = &record_.hp_Files.back();
+    headings_[i] = record_.hp_Files.insert(record_.hp_Files.end(), std::move(node));
   }
-  record_.hp_SourceNode = headings[1];
-  record_.hp_ObjectNode = headings[2];
-  record_.hp_OtherNode = headings[3];
+  record_.hp_SourceNode = &*headings_[1];
+  record_.hp_ObjectNode = &*headings_[2];
+  record_.hp_OtherNode = &*headings_[3];
 }
 
 int32_t Project::CategoryOf(const std::string& path) const {
@@ -78,15 +80,20 @@ int32_t Project::CategoryOf(const std::string& path) const {
   return HFT_OTHER;
 }
 
+std::string Project::PathKey(const std::string& path) {
+  std::string key = path;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
 HostFile* Project::FindFile(const std::string& path) {
-  for (auto& file : files_) {
-    if (strcasecmp(file->hf_Path.c_str(), path.c_str()) == 0) return file.get();
-  }
-  return nullptr;
+  auto found = byPath_.find(PathKey(path));
+  return found == byPath_.end() ? nullptr : found->second;
 }
 
 HostFile* Project::AddFile(const std::string& path, uint32_t flags) {
-  if (HostFile* existing = FindFile(path)) return existing;
+  std::string key = PathKey(path);
+  if (auto found = byPath_.find(key); found != byPath_.end()) return found->second;
   auto file = std::make_unique<HostFile>();
   file->hf_Path = path;
   file->hf_MatchPath = path;
@@ -94,19 +101,34 @@ HostFile* Project::AddFile(const std::string& path, uint32_t flags) {
   file->hf_Flags = flags;
   file->hf_TabSize = record_.hp_TabWidth;
 
-  // After the last node of its category, before the next heading.
-  auto at = record_.hp_Files.begin();
-  int headingsSeen = 0;
-  for (; at != record_.hp_Files.end(); ++at) {
-    if (at->ln_Generation == 1 && ++headingsSeen > file->hf_Type) break;
-  }
+  // After the last node of its category: before the next heading.
+  const int32_t type = file->hf_Type >= HFT_HEADER && file->hf_Type < HFT_OTHER ? file->hf_Type : 4;
+  auto at = type < 4 ? headings_[type] : record_.hp_Files.end();
   ListNode node;
   node.ln_Columns = {path.substr(path.find_last_of(":/") + 1)};
   node.ln_Generation = 2;
   node.ln_UserData = reinterpret_cast<uintptr_t>(file.get());
   file->hf_TreeNode = &*record_.hp_Files.insert(at, std::move(node));
+  byPath_.emplace(std::move(key), file.get());
   files_.push_back(std::move(file));
   return files_.back().get();
+}
+
+void Project::RemoveFile(HostFile* file) {
+  auto owned = std::find_if(files_.begin(), files_.end(),
+                            [file](const auto& entry) { return entry.get() == file; });
+  if (owned == files_.end()) return;
+  record_.hp_Files.remove_if([file](const ListNode& node) {
+    return node.ln_UserData == reinterpret_cast<uintptr_t>(file);
+  });
+  if (record_.hp_CurrentFile == file) record_.hp_CurrentFile = nullptr;
+  if (PluginInterface* main = host_.main()) {
+    HostApp* app = &host_.app();
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Functions);
+    host_.host().FreeFunctionList(app, &record_, &file->hf_Bookmarks);
+    main->FreePluginFileData(main, app, &record_, file);
+  }
+  files_.erase(owned);
 }
 
 std::list<HostFile*> Project::Files() {

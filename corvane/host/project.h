@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "host/records.h"
 
@@ -35,18 +36,30 @@ class Project {
   // The category (HFT_*) the plug-in's patterns give a file name.
   int32_t CategoryOf(const std::string& path) const;
   // Adds a file entry under its category; the existing entry when the path
-  // is already in the project.
+  // is already in the project (case ignored). Both cost a lookup, not a
+  // walk of the tree, so a project of thousands of files loads in time
+  // that grows with its size.
   HostFile* AddFile(const std::string& path, uint32_t flags = 0);
   HostFile* FindFile(const std::string& path);
+  // Takes a file entry out of the project tree and gives its plug-in
+  // records back; targets are the caller's to update first.
+  void RemoveFile(HostFile* file);
   std::list<HostFile*> Files();
 
  private:
   void AddHeadings();
+  // The key of byPath_: the path with case folded.
+  static std::string PathKey(const std::string& path);
 
   Host& host_;
   HostProject record_;
   Categories categories_;
   std::list<std::unique_ptr<HostFile>> files_;
+  // Every file entry by its path; whatever removes an entry removes it here.
+  std::unordered_map<std::string, HostFile*> byPath_;
+  // The four headings of the tree, in order: a category's files go before
+  // the next heading.
+  NodeList::iterator headings_[4];
 };
 
 // The categories as the plug-in describes them.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "corvane/host/host.h"
+#include "corvane/host/project_limits.h"
 #include "frame/plugin_interface.h"
 
 namespace corvane {
@@ -138,6 +139,20 @@ class Reader {
       field = static_cast<Number>(std::strtoll(value, nullptr, 0));
     }
   }
+  // A number held to its range; what was out of it is noted in clamped.
+  template <typename Number>
+  void Ranged(const NumberRange& range, Number& field, std::vector<std::string>& clamped) {
+    const char* value = xml_.XMLGetAttribute(element_, range.key);
+    if (!value) return;
+    long long number = std::strtoll(value, nullptr, 0);
+    if (number < range.low || number > range.high) {
+      const long long held = number < range.low ? range.low : range.high;
+      clamped.push_back(std::string(range.key) + " " + std::to_string(number) + " -> " +
+                        std::to_string(held));
+      number = held;
+    }
+    field = static_cast<Number>(number);
+  }
 
  private:
   XmlServices& xml_;
@@ -157,7 +172,8 @@ void ForEachChild(XmlServices& xml, XmlElement* parent,
   }
 }
 
-void ReadProjectElement(XmlServices& xml, XmlElement* root, HostProject& p) {
+void ReadProjectElement(XmlServices& xml, XmlElement* root, HostProject& p,
+                        std::vector<std::string>& clamped) {
   Reader in(xml, root);
   in.Text("name", p.hp_Name);
   in.Text("plugin", p.hp_PluginPath);
@@ -166,17 +182,17 @@ void ReadProjectElement(XmlServices& xml, XmlElement* root, HostProject& p) {
   in.Text("builder", p.hp_Builder);
   in.Text("makefile", p.hp_MakefileName);
   in.Text("debugger", p.hp_Debugger);
-  in.Int("debugformat", p.hp_DebugFormat);
+  in.Ranged(kDebugFormatRange, p.hp_DebugFormat, clamped);
   in.Text("logfile", p.hp_LogFile);
   in.Text("headerdir", p.hp_HeaderDir);
   in.Text("buildoptions", p.hp_BuildOptions);
   uint64_t flags = 0;
   in.Int("projectflags", flags);
   p.hp_Flags = flags | (p.hp_Flags & PRJF_LOADING);
-  in.Int("stacksize", p.hp_StackSize);
-  in.Int("dependdepth", p.hp_DependDepth);
-  in.Int("tabwidth", p.hp_TabWidth);
-  in.Int("rebootmode", p.hp_RebootMode);
+  in.Ranged(kStackSizeRange, p.hp_StackSize, clamped);
+  in.Ranged(kDependDepthRange, p.hp_DependDepth, clamped);
+  in.Ranged(kTabWidthRange, p.hp_TabWidth, clamped);
+  in.Ranged(kRebootModeRange, p.hp_RebootMode, clamped);
   in.Text("vcsplugin", p.hp_VcsPlugin);
   in.Int("openscript", p.hp_OpenScript);
   p.hp_Title = "Project:  " + p.hp_Name;
@@ -249,9 +265,23 @@ void ReadContent(Project& project, XmlServices& xml, XmlElement* root, const std
   });
 }
 
+// Why a project file the XML library could not open did not open.
+std::string UnopenedReason(DosServices& dos, const std::string& path) {
+  ExamineData what;
+  if (!dos.ExamineObject(path, what)) {
+    return dos.IoErr() == ERROR_OBJECT_NOT_FOUND ? "no such file" : dos.Fault(dos.IoErr());
+  }
+  if (what.IsDir()) return "is a directory";
+  DosFile* file = dos.Open(path, MODE_OLDFILE);
+  if (!file) return "cannot be read: " + dos.Fault(dos.IoErr());
+  dos.Close(file);
+  return "cannot be read";
+}
+
 }  // namespace
 
-std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::string& error) {
+std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::string& error,
+                                     std::vector<std::string>* warnings) {
   if (!host.main()) {
     error = "no plug-in is loaded";
     return nullptr;
@@ -266,9 +296,14 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
   int32_t code = xml.XMLParseFile(document, path, &line);
   XmlElement* root = code == XMLERR_OK ? xml.XMLNextChild(document, nullptr) : nullptr;
   if (!root || !Named(xml, root, "project")) {
-    error = code != XMLERR_OK ? "not a readable project file (XML error " + std::to_string(code) +
-                                    " at line " + std::to_string(line) + ")"
-                              : "not a project file (no <project> element)";
+    if (code == XMLERR_OPEN) {
+      error = UnopenedReason(host.dos(), path);
+    } else if (code != XMLERR_OK) {
+      error = "not a readable project file: XML error " + std::to_string(code) + " at line " +
+              std::to_string(line) + ": " + XMLErrorText(code);
+    } else {
+      error = "not a project file (no <project> element)";
+    }
     xml.XMLFreeDocument(document);
     return nullptr;
   }
@@ -292,11 +327,21 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
     p.hp_Directory = FullPath(host, here, directory);
   }
   p.hp_FileName = path.substr(host.dos().FilePart(path));
-  ReadProjectElement(xml, root, p);
+  std::vector<std::string> clamped;
+  ReadProjectElement(xml, root, p, clamped);
+  if (warnings && !clamped.empty()) {
+    std::string text = "numbers out of range were clamped:";
+    for (size_t i = 0; i < clamped.size(); ++i) text += (i ? ", " : " ") + clamped[i];
+    warnings->push_back(text);
+  }
   PluginInterface* main = host.main();
   main->ReadPluginAttrs(main, &host.app(), p.hp_PluginData, root);
   ReadContent(*project, xml, root, savedIn);
+  // A project read from another place than it was saved for has a
+  // Makefile naming the old place's files: it is due again.
+  if (strcasecmp(savedIn.c_str(), p.hp_Directory.c_str()) != 0) p.hp_Flags |= PRJF_MAKESTALE;
   p.hp_Flags &= ~PRJF_LOADING;
+  if (p.hp_Tab) p.hp_Tab->ln_Columns = {p.hp_Name, p.hp_Name};
   xml.XMLFreeDocument(document);
   return project;
 }
@@ -304,20 +349,15 @@ std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::s
 bool SaveProject(Project& project, const std::string& path, std::string& error) {
   Host& host = project.host();
   DosServices& dos = host.dos();
-  std::string fresh = path + ".new";
-  DosFile* file = dos.Open(fresh, MODE_NEWFILE);
+  DosFile* file = dos.OpenReplacement(path);
   if (!file) {
-    error = "cannot create " + fresh + ": " + dos.Fault(dos.IoErr());
+    error = "cannot save " + path + ": " + dos.Fault(dos.IoErr());
     return false;
   }
-  bool written = WriteProject(project, file, path.substr(0, dos.PathPart(path)));
-  written = dos.Flush(file) && written;
-  int32_t why = written ? 0 : dos.IoErr();
-  written = dos.Close(file) && written;
-  if (!written || !dos.ReplaceFile(fresh, path)) {
-    if (!why) why = dos.IoErr();
-    dos.DeleteFile(fresh);
-    error = "cannot save " + path + ": " + dos.Fault(why);
+  const bool written = WriteProject(project, file, path.substr(0, dos.PathPart(path)));
+  if (!dos.CloseReplacement(file, written)) {
+    const std::string why = dos.Fault(dos.IoErr());
+    error = "cannot save " + path + ": " + (why.empty() ? "the file could not be written" : why);
     return false;
   }
   return true;

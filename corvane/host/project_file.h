@@ -16,16 +16,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "corvane/host/project.h"
 
 namespace corvane {
 
 // Loads the project file (AmigaDOS path); none with the reason in error.
-std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::string& error);
+// Numbers outside the ranges `set` keeps are clamped into them, with one
+// line saying so added to warnings when given.
+std::unique_ptr<Project> LoadProject(Host& host, const std::string& path, std::string& error,
+                                     std::vector<std::string>* warnings = nullptr);
 
-// Writes a new file and puts it in the place of the old one, so an
-// interrupted save leaves the old project intact; false with the reason.
+// Writes a new file of this save's own and puts it in the place of the old
+// one (through a link, of the file it names), keeping its protection: an
+// interrupted save leaves the old project intact, and saves side by side
+// leave one of them whole. False with the reason.
 bool SaveProject(Project& project, const std::string& path, std::string& error);
 
 }  // namespace corvane

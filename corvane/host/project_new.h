@@ -1,13 +1,16 @@
 // Making a new project: the host's profile decides the tools.
 //
-//   linux    the machine's gcc and make; the default target linked by gcc
-//            with no extra switches
+//   linux    the machine's gcc, with -Wall -O2 -g, and make, running as many
+//            jobs as the machine has cores with each job's output kept
+//            together; the default target linked by gcc with no extra
+//            switches, libraries on the link line in make's form
 //   amigaos  the plug-in's own AmigaOS tool defaults, for cross development
 //            against an SDK reached through the SDK: assign
 //
 // Both create the Makefile automatically with a dependency depth of 3, name
-// it "Makefile", give the build 65536 bytes of stack and name the default
-// target after the project.
+// it "Makefile" (the caller may choose another name), give the build 65536
+// bytes of stack and name the default target after the project. A new
+// project's Makefile is due.
 #pragma once
 
 #include <memory>
@@ -31,8 +34,16 @@ struct NewProjectSpec {
 
 std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std::string& error);
 
+// The number of jobs the linux profile's make runs: the cores this process
+// may use.
+unsigned MachineJobs();
+// The linux profile's builder for that many jobs: "make -j N -O -f".
+std::string LinuxBuilder(unsigned jobs);
+
 // The header and source files below a directory (AmigaDOS paths, sorted),
-// skipping hidden directories.
-std::vector<std::string> FindSourceFiles(Host& host, Project& project, const std::string& dir);
+// skipping hidden directories. A name with a ':' has no AmigaDOS path: the
+// first such is given in unnamed (as dir/name) and left out.
+std::vector<std::string> FindSourceFiles(Host& host, Project& project, const std::string& dir,
+                                         std::string* unnamed = nullptr);
 
 }  // namespace corvane

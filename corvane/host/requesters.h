@@ -1,5 +1,6 @@
 // Requesters as plain data: every requester shown is kept with its answer.
-// Answers come from a scripted queue first, then from the user on a
+// Answers come from a queue of answers first, then from the GUI back end
+// when the host has one (a script or the desktop), then from the user on a
 // terminal, else the rightmost button (0), the cautious choice, with the
 // question printed to the error stream.
 #pragma once
@@ -11,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "corvane/gui/requester_text.h"
+
 namespace corvane {
+
+namespace gui {
+class Backend;
+}
 
 struct RequesterShown {
   std::string title;
@@ -21,23 +28,17 @@ struct RequesterShown {
   int32_t answer = 0;
 };
 
-struct ButtonLabel {
-  std::string text;    // without the shortcut mark
-  char shortcut = 0;   // the letter after '_', or 0
-  int32_t answer = 0;  // 1.. from the left, the rightmost 0
-};
-
-// "_Yes|_Forget|_No" as the user sees it.
-std::vector<ButtonLabel> ParseButtons(const std::string& buttons);
-// A requester text without its layout codes ("\ec" centring).
-std::string PlainRequesterText(const std::string& text);
-
 class Requesters {
  public:
   void QueueAnswer(int32_t answer);
   // Ask on this terminal when no scripted answer is left.
   void SetTerminal(FILE* in, FILE* out);
   void SetQuiet(bool quiet) { quiet_ = quiet; }
+  void SetBackend(gui::Backend* backend);
+  gui::Backend* backend() const { return backend_; }
+  // On a terminal without a back end, texts and paths are asked there too.
+  FILE* terminalIn() const { return in_; }
+  FILE* terminalOut() const { return out_; }
 
   int32_t Ask(const std::string& title, const std::string& body, const std::string& buttons,
               int32_t kind);
@@ -55,6 +56,7 @@ class Requesters {
   FILE* in_ = nullptr;
   FILE* out_ = nullptr;
   bool quiet_ = false;
+  gui::Backend* backend_ = nullptr;
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "corvane/paths/host_path_text.h"
@@ -45,6 +46,13 @@ std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
 }  // namespace
 
 HostLookup LookUpSteps(const std::string& base, const std::vector<std::string>& steps) {
+  // Mostly the names are spelt as on disk: one look at the whole path then
+  // answers what a look at every step would.
+  if (std::find(steps.begin(), steps.end(), std::string()) == steps.end()) {
+    std::string whole = base;
+    for (const std::string& step : steps) whole = HostJoin(whole, step);
+    if (Exists(whole)) return {whole, true};
+  }
   HostLookup result{base, Exists(base)};
   for (const std::string& step : steps) {
     if (step.empty()) {

@@ -17,9 +17,15 @@ struct Builtin {
 };
 
 constexpr Builtin kBuiltins[] = {
-    {"echo", EchoCommand},       {"why", WhyCommand},       {"cd", CdCommand},
-    {"version", VersionCommand}, {"delete", DeleteCommand}, {"copy", CopyCommand},
+    {"echo", EchoCommand},
+    {"why", WhyCommand},
+    {"cd", CdCommand},
+    {"version", VersionCommand},
+    {"delete", DeleteCommand},
+    {"copy", CopyCommand},
     {"execute", ExecuteCommand},
+    {"wbstartupctrl", WBStartupCtrlCommand},
+    {"Sys:Prefs/WBStartup", WBStartupPrefsCommand},
 };
 
 constexpr const char* kScriptOnly[] = {"failat", "if", "else", "endif", "quit"};

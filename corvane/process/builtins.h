@@ -28,5 +28,7 @@ CommandResult VersionCommand(const Arguments& args, CommandEnv& env);
 CommandResult DeleteCommand(const Arguments& args, CommandEnv& env);
 CommandResult CopyCommand(const Arguments& args, CommandEnv& env);
 CommandResult ExecuteCommand(const Arguments& args, CommandEnv& env);
+CommandResult WBStartupCtrlCommand(const Arguments& args, CommandEnv& env);
+CommandResult WBStartupPrefsCommand(const Arguments& args, CommandEnv& env);
 
 }  // namespace corvane::process

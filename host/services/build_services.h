@@ -27,6 +27,10 @@ class BuildServices {
   // output going where the IDE shows command output; the return code, or
   // -1 when it could not start.
   virtual int32_t RunCommand(HostApp* app, const char* dir, const char* command, int32_t flags) = 0;
+  // Runs a command line as a process of its own (name, or none); mode 1
+  // waits for it to end. The return code, or -1 when it could not start.
+  virtual int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
+                                 int32_t mode, int32_t input, int32_t output) = 0;
 
   // --- the build ---------------------------------------------------------
   // Makes the location record of a message in a project file and keeps it;
@@ -55,8 +59,10 @@ class BuildServices {
   virtual void SelectOutputRow(HostApp* app, int32_t row) = 0;
   // The text pen of the project's tab (reset and redrawn with it).
   virtual void SetTabPen(HostApp* app, HostProject* project, int32_t pen) = 0;
-  virtual void OpenBuildScript(HostApp* app, HostProject* project, int32_t activate,
-                               int32_t load) = 0;
+  // Opens the project's Makefile as a document (shown when activate is
+  // set) and answers it; none when it cannot be opened.
+  virtual HostFile* OpenBuildScript(HostApp* app, HostProject* project, int32_t activate,
+                                    int32_t load) = 0;
   virtual void RefreshProjectView(HostApp* app, HostProject* project, int32_t what,
                                   int32_t redraw) = 0;
   virtual void RefreshProjectTab(HostApp* app, HostProject* project, int32_t redraw) = 0;

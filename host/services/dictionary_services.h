@@ -5,6 +5,7 @@
 
 #include "host/dictionary.h"
 #include "host/errorhelp.h"
+#include "host/records.h"
 
 class DictionaryServices {
  public:
@@ -19,11 +20,15 @@ class DictionaryServices {
   virtual LexDictionary* AllocDictionary(HostApp* app, const char* name) = 0;
   // Takes over a dictionary that a rebuild replaced, with all its uses.
   virtual void DiscardDictionary(HostApp* app, LexDictionary* dictionary) = 0;
-  // Whether the dictionary file name exists in the configuration's
-  // "Dictionaries" directory.
-  virtual bool DictionaryExists(HostApp* app, const char* name) = 0;
   // The bucket of a name, 0 to 65535: its first two characters with case
   // ignored, so that every name a typed prefix of two can begin lies in the
   // prefix's own bucket.
   virtual uint32_t HashName(const char* name) = 0;
+  // True when the dictionary file of this name exists in the host's
+  // dictionary directory.
+  virtual bool DictionaryExists(HostApp* app, const char* name) = 0;
+  // The host's editor of a lex file such as the error-help list: labels are
+  // the kinds an entry can apply to. Non-zero when the list was changed.
+  virtual int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list,
+                              const char* fileName, const NodeList* labels, int32_t mode) = 0;
 };

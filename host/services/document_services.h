@@ -14,6 +14,6 @@ class DocumentServices {
   virtual HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) = 0;
   // The length of the document's text.
   virtual int32_t DocumentLength(HostApp* app, HostFile* document) = 0;
-  // Frees a document made by LoadDocument with what hangs on it.
-  virtual void FreeDocument(HostApp* app, HostFile* document) = 0;
+  // A document made here is freed with what hangs on it by FreeDocument
+  // (the project services'), as any other.
 };

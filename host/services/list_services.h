@@ -13,4 +13,6 @@ class ListServices {
                                   const char* body, const char* image) = 0;
   // Frees the construct records hung on the list's nodes and empties the list.
   virtual void FreeConstructList(NodeList* list) = 0;
+  // The host's construct editor on a construct list; non-zero when changed.
+  virtual int32_t EditConstructs(HostApp* app, NodeList* constructs) = 0;
 };

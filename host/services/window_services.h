@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gui/window.h"
 #include "host/records.h"
 
 struct Image;           // an image loaded for menus and windows
@@ -63,4 +64,16 @@ class WindowServices {
   // user closes it.
   virtual void ShowTextList(HostApp* app, const char* title, const char* image, const char* text,
                             const NodeList& lines) = 0;
+  // The busy pointer over one of the plug-in's windows.
+  virtual void SetWindowBusy(HostApp* app, GuiWindow* window, int32_t busy) = 0;
+  // Enables the up and down buttons for the selected row of list (none:
+  // both disabled): up unless it is the first, down unless it is the last.
+  virtual void UpdateMoveButtons(GuiWindow* window, Gadget* up, Gadget* down, const NodeList* list,
+                                 const ListNode* row) = 0;
+  // Moves row one place up (1) or down (2) with the list detached from its
+  // gadget meanwhile; the row stays selected.
+  virtual void MoveListNode(Gadget* listGadget, Gadget* up, Gadget* down, GuiWindow* window,
+                            NodeList* list, ListNode* row, int32_t direction) = 0;
+  // Opens the IDE's help at an anchor such as "projectinfo.html#general".
+  virtual void ShowHelpPage(HostApp* app, const char* anchor) = 0;
 };

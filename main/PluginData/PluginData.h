@@ -25,6 +25,9 @@ constexpr uint32_t PDF_FOLDUNIONS = 0x100;
 constexpr uint32_t PDF_SHOWCOMMANDS = 0x200;
 constexpr uint32_t PDF_FOLDTYPEDEFS = 0x400;
 constexpr uint32_t PDF_AMIGACOMMANDS = 0x800;
+// The link line names libraries and objects in make's form, as the
+// machine's own linker reads them, instead of as the project stores them.
+constexpr uint32_t PDF_LINKMAKEPATHS = 0x1000;
 
 // pd_CompilerType
 constexpr int32_t CT_GCC = 0;

@@ -153,28 +153,26 @@ std::string PluginDefaultsPath(HostApp* app) {
 
 void WritePluginDefaults(LibraryBase* base, HostApp* /*app*/, PluginData* data,
                          const std::string& path) {
-  // A new file beside the old one, put in its place only when complete:
-  // an interrupted write must not cost the user the settings.
-  std::string fresh = path + ".new";
-  DosFile* file = IDOS->Open(fresh, MODE_NEWFILE);
+  // A new file of this save's own, put in the old one's place only when
+  // complete: an interrupted write, or another program saving at the same
+  // time, must not cost the user the settings.
+  DosFile* file = IDOS->OpenReplacement(path);
   if (!file) return;
   WriteContent(base, file, data);
-  bool written = IDOS->Flush(file);
-  written = IDOS->Close(file) && written;
-  if (!written || !IDOS->ReplaceFile(fresh, path)) IDOS->DeleteFile(fresh);
+  IDOS->CloseReplacement(file, true);
 }
 
 int32_t ReadPluginDefaults(LibraryBase* base, HostApp* app, PluginData* data,
-                           const std::string& path) {
+                           const std::string& path, DefaultsReadFailure* failure) {
   XmlServices* xml = base->lb_IXML;
   XmlDocument* document = xml->XMLNewDocument();
   if (!document) return 0;
   int32_t line = 0;
   XmlElement* root = nullptr;
-  if (xml->XMLParseFile(document, path, &line) == XMLERR_OK) {
-    root = xml->XMLNextChild(document, nullptr);
-  }
+  const int32_t code = xml->XMLParseFile(document, path, &line);
+  if (code == XMLERR_OK) root = xml->XMLNextChild(document, nullptr);
   if (!root || !ElementIs(xml, root, key::kPluginDefault)) {
+    if (failure) *failure = {code, line};
     xml->XMLFreeDocument(document);
     return 0;
   }
@@ -183,21 +181,47 @@ int32_t ReadPluginDefaults(LibraryBase* base, HostApp* app, PluginData* data,
   return 1;
 }
 
+namespace {
+
+// A defaults file there that could not be read is the user's work: it is
+// moved aside before new defaults take its place, and the user is told once.
+// False when it could not be moved, so that nothing overwrites it.
+bool KeepUnreadableDefaults(const std::string& path, const DefaultsReadFailure& failure) {
+  ExamineData what;
+  if (!IDOS->ExamineObject(path, what)) return true;  // none yet: a first start
+  const std::string kept = path + ".broken";
+  std::string why = failure.code == XMLERR_OK
+                        ? std::string("its root element is not <") + key::kPluginDefault + ">"
+                        : "XML error " + std::to_string(failure.code) + " at line " +
+                              std::to_string(failure.line) + ": " + XMLErrorText(failure.code);
+  IDOS->DeleteFile(kept);
+  const bool moved = IDOS->Rename(path, kept);
+  IDOS->PutErrStr("Vendral: the defaults file " + path + " cannot be read (" + why + "); " +
+                  (moved ? "it is kept as " + kept + " and the defaults are used\n"
+                         : "the defaults are used and the file is left as it is\n"));
+  return moved;
+}
+
+}  // namespace
+
 void LoadPluginDefaults(LibraryBase* base, HostApp* app, PluginData* data) {
   std::string path = PluginDefaultsPath(app);
-  if (!ReadPluginDefaults(base, app, data, path)) {
+  DefaultsReadFailure failure;
+  bool mayWrite = true;
+  if (!ReadPluginDefaults(base, app, data, path, &failure)) {
     data->pd_ReportErrors = 1;
     for (const char* rule : kDefaultIndents) AppendText(data->pd_Indents, rule);
     AppendText(data->pd_GccInstalls, kDefaultInstall);
-    WritePluginDefaults(base, app, data, path);
+    mayWrite = KeepUnreadableDefaults(path, failure);
+    if (mayWrite) WritePluginDefaults(base, app, data, path);
   }
   if (data->pd_Constructs.empty()) {
     AddDefaultConstructs(base, app, data);
-    WritePluginDefaults(base, app, data, path);
+    if (mayWrite) WritePluginDefaults(base, app, data, path);
   }
   if (data->pd_GccInstalls.empty()) {
     AppendText(data->pd_GccInstalls, kDefaultInstall);
-    WritePluginDefaults(base, app, data, path);
+    if (mayWrite) WritePluginDefaults(base, app, data, path);
   }
 }
 

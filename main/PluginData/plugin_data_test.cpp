@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,7 +83,13 @@ TEST_F(PluginDataTest, FirstStartPutsTheDefaultsInPlaceAndWritesThem) {
   EXPECT_NE(written.find("\t\t<block name=\"for(...)\" >int a, b;\nfor( a = 0; a &lt; b; a++ )"),
             std::string::npos);
   EXPECT_EQ(written.find("bookmark"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(DefaultsPath() + ".new"));
+  // Nothing of the saves is left beside it.
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(config().path() + "/Plugins")) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
 
   // The next start reads the same record back.
   PluginData* again = Alloc();
@@ -106,14 +113,57 @@ TEST_F(PluginDataTest, ARootOnlyFileGetsConstructsAndInstallationAdded) {
   EXPECT_EQ(written.find("reporterrors"), std::string::npos);
 }
 
-TEST_F(PluginDataTest, AnUnreadableFileIsReplacedByTheDefaults) {
-  for (const char* content : {"not xml at all", "<?xml version=\"1.0\" ?>\n<other/>\n"}) {
-    WriteDefaults(content);
+// The user's file is kept aside, with one line saying so, before the
+// defaults take its place; the next start reads the new file in silence.
+TEST_F(PluginDataTest, AnUnreadableFileIsKeptAsideAndReplacedByTheDefaults) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"not XML", "not xml at all",
+       "(XML error 1 at line 1: Selected file is not a valid XML document)"},
+      {"unclosed element",
+       "<?xml version=\"1.0\" ?>\n<plugin_default name=\"Vendral\" >\n\t<indents>\n"
+       "\t\t<entry match=\"x\"/>\n</plugin_default>\n",
+       "(XML error 16 at line 5: The close tag does not match the open tag)"},
+      {"another root", "<?xml version=\"1.0\" ?>\n<other/>\n",
+       "(its root element is not <plugin_default>)"},
+  };
+  const std::string broken = DefaultsPath() + ".broken";
+  for (const Case& c : cases) {
+    WriteDefaults(c.content);
+    testing::internal::CaptureStderr();
     PluginData* data = Alloc();
-    EXPECT_EQ(data->pd_ReportErrors, 1) << content;
-    EXPECT_EQ(data->pd_Indents.size(), 3u) << content;
-    EXPECT_NE(ReadAll(DefaultsPath()).find("plugin_default"), std::string::npos);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data->pd_ReportErrors, 1) << c.name;
+    EXPECT_EQ(data->pd_Indents.size(), 3u) << c.name;
+    EXPECT_EQ(ReadAll(broken), c.content) << c.name;
+    EXPECT_NE(ReadAll(DefaultsPath()).find("plugin_default"), std::string::npos) << c.name;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << c.name << ": " << said;
+    EXPECT_NE(said.find("kept as " + corvane::dos::ToAmigaDosPath(broken)), std::string::npos)
+        << said;
+
+    testing::internal::CaptureStderr();
+    Alloc();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+    EXPECT_EQ(ReadAll(broken), c.content) << c.name;
   }
+}
+
+TEST_F(PluginDataTest, AFileThatCannotBeMovedAsideIsNotOverwritten) {
+  WriteDefaults("not xml at all");
+  // A directory in the way of the kept copy.
+  std::filesystem::create_directories(DefaultsPath() + ".broken/inside");
+  testing::internal::CaptureStderr();
+  PluginData* data = Alloc();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(data->pd_Indents.size(), 3u);
+  EXPECT_EQ(data->pd_Constructs.size(), 4u);
+  EXPECT_EQ(ReadAll(DefaultsPath()), "not xml at all");
+  EXPECT_NE(said.find("the file is left as it is"), std::string::npos) << said;
 }
 
 TEST_F(PluginDataTest, SettingsSurviveAWriteAndARead) {

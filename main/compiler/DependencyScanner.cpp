@@ -99,7 +99,10 @@ uint32_t RemoveDuplicateDependencies(PluginInterface* /*self*/, HostApp* /*app*/
 }
 
 DependencyScan::DependencyScan(PluginInterface* self, HostApp* app, HostProject* project)
-    : self_(self), app_(app), project_(project), projectFiles_(project) {}
+    : self_(self),
+      app_(app),
+      project_(project),
+      projectFiles_(self ? BaseOf(self)->lb_IHost : nullptr, project) {}
 
 const std::vector<std::string>& DependencyScan::IncludedNames(const std::string& path) {
   auto found = included_.find(path);
@@ -121,7 +124,12 @@ const std::vector<std::string>& DependencyScan::IncludedNames(const std::string&
 
 const DependencyScan::Located& DependencyScan::Locate(const std::string& includingPath,
                                                       const std::string& name) {
-  const std::string key = Key(includingPath.substr(0, IDOS->PathPart(includingPath)), name);
+  const std::string dir = includingPath.substr(0, IDOS->PathPart(includingPath));
+  // A name that can be neither in the current directory nor beside the
+  // including file is found along the include paths alone: one look-up
+  // serves every directory it is included from.
+  const bool beside = MayExist("", name) || (!dir.empty() && MayExist(dir, name));
+  const std::string key = Key(beside ? dir : std::string(1, '\0'), name);
   auto found = located_.find(key);
   if (found != located_.end()) return found->second;
   Located located;
@@ -131,11 +139,7 @@ const DependencyScan::Located& DependencyScan::Locate(const std::string& includi
   };
   if (DosLock* lock = LocateDependency(self_, project_, includingPath, as, mayExist)) {
     std::string full;
-    HostServices* host = BaseOf(self_)->lb_IHost;
-    // A match path spelt the same way answers at once; the host decides
-    // for any other spelling.
-    if (IDOS->NameFromLock(lock, full) &&
-        (projectFiles_.Find(full) || host->FindProjectFile(app_, project_, full.c_str()))) {
+    if (IDOS->NameFromLock(lock, full) && projectFiles_.Find(full)) {
       located.usable = true;
       located.name = as;
     }
@@ -214,14 +218,14 @@ const std::optional<std::string>& DependencyScan::ProjectDirectoryName() {
   return directoryName_;
 }
 
-void DependencyScan::WriteDependencies(const DependencyList& list, std::string& out) {
+void DependencyScan::WriteDependencies(const DependencyList& list, std::string& out,
+                                       const std::function<std::string(const std::string&)>& word) {
   if (list.empty()) return;
   const std::optional<std::string>& directory = ProjectDirectoryName();
   if (!directory) return;
   const std::string& dir = *directory;
   const bool dirEndsPath = !dir.empty() && (dir.back() == ':' || dir.back() == '/');
   int count = 1;  // the source is on the line already
-  char converted[kPathSize];
   for (const DepNode& entry : list) {
     std::string name = entry.dn_Name;
     if (name.size() >= dir.size() && strncasecmp(name.c_str(), dir.c_str(), dir.size()) == 0) {
@@ -232,7 +236,7 @@ void DependencyScan::WriteDependencies(const DependencyList& list, std::string& 
       }
     }
     out += ' ';
-    out += ToUnixPath(self_, name.c_str(), converted, sizeof converted) ? converted : name.c_str();
+    out += word(name);
     if (++count == 3) {
       out += " \\\n\t";
       count = 0;

@@ -15,7 +15,7 @@
 
 #include "frame/plugin_interface.h"
 #include "host/dos.h"
-#include "main/compiler/ProjectFileIndex.h"
+#include "targets/ProjectFileIndex.h"
 
 // One dependency: the header's name as it was located.
 struct DepNode {
@@ -55,10 +55,12 @@ class DependencyScan {
   // each once.
   void ScanIncludes(DependencyList* list, const std::string& path, int32_t maxDepth);
 
-  // The entries, relative to the project directory in make's form, for
-  // the rule line that already holds the source; long lines are continued
-  // after the second entry and then after every third.
-  void WriteDependencies(const DependencyList& list, std::string& out);
+  // The entries, relative to the project directory, for the rule line
+  // that already holds the source; long lines are continued after the
+  // second entry and then after every third. word gives an entry's
+  // AmigaDOS name as the Makefile writes it.
+  void WriteDependencies(const DependencyList& list, std::string& out,
+                         const std::function<std::string(const std::string&)>& word);
 
   const ProjectFileIndex& projectFiles() const { return projectFiles_; }
 

@@ -60,7 +60,10 @@ class DependencyScanTest : public testsupport::PluginFixture {
     scan.ScanIncludes(&list, Amiga(source), depth);
     vendral::RemoveDuplicateDependencies(main(), app(), &list);
     std::string out;
-    scan.WriteDependencies(list, out);
+    scan.WriteDependencies(list, out, [&](const std::string& name) {
+      char converted[2048];
+      return std::string(main()->ToUnixPath(main(), name.c_str(), converted, sizeof converted));
+    });
     return out;
   }
 

@@ -19,17 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Have(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 const std::pair<const char*, const char*> kFiles[] = {
     {"include/common.h", "#ifndef COMMON_H\n#define COMMON_H\n#define SCALE 2\n#endif\n"},
     {"include/geo/shape.h",
@@ -56,7 +45,8 @@ const std::pair<const char*, const char*> kFiles[] = {
 class MakefileBuildTest : public testsupport::PluginFixture {
  protected:
   void SetUp() override {
-    if (!Have("make") || !Have("gcc")) GTEST_SKIP() << "make and gcc are needed";
+    if (!testsupport::HaveProgram("make") || !testsupport::HaveProgram("gcc"))
+      GTEST_SKIP() << "make and gcc are needed";
     PluginFixture::SetUp();
     StartPlugin();
     for (const auto& [path, text] : kFiles) dir_.Write(path, text);
@@ -79,7 +69,7 @@ class MakefileBuildTest : public testsupport::PluginFixture {
     std::system(
         ("cd '" + dir_.path() + "' && gcc -MM -Iinclude '" + source + "' >'" + out + "'").c_str());
     std::set<fs::path> headers;
-    std::istringstream words(ReadFile(out));
+    std::istringstream words(testsupport::ReadFile(out));
     for (std::string word; words >> word;) {
       if (word.size() > 2 && word.compare(word.size() - 2, 2, ".h") == 0) {
         headers.insert(fs::weakly_canonical(fs::path(dir_.path()) / word));
@@ -107,9 +97,9 @@ TEST_F(MakefileBuildTest, BuildsAndRebuildsWhatAHeaderChangeTouches) {
   app()->ha_CurrentProject = &p;
   main()->WriteMakefile(main(), app(), &p);
 
-  ASSERT_EQ(Make(), 0) << ReadFile(dir_.path() + "/make.log");
+  ASSERT_EQ(Make(), 0) << testsupport::ReadFile(dir_.path() + "/make.log");
   std::system(("cd '" + dir_.path() + "' && ./shapes >run.log").c_str());
-  EXPECT_EQ(ReadFile(dir_.path() + "/run.log"), "area 12\nscaled 10\n");
+  EXPECT_EQ(testsupport::ReadFile(dir_.path() + "/run.log"), "area 12\nscaled 10\n");
 
   const std::vector<std::string> sources = {"src/main.c", "src/geo/area.c", "src/geo/scale.c",
                                             "src/io/print.c"};
@@ -126,7 +116,7 @@ TEST_F(MakefileBuildTest, BuildsAndRebuildsWhatAHeaderChangeTouches) {
     const fs::path touched = fs::weakly_canonical(fs::path(dir_.path()) / header);
     fs::last_write_time(touched, past + std::chrono::minutes(30));
 
-    ASSERT_EQ(Make(), 0) << ReadFile(dir_.path() + "/make.log");
+    ASSERT_EQ(Make(), 0) << testsupport::ReadFile(dir_.path() + "/make.log");
     for (const std::string& source : sources) {
       const bool rebuilt = fs::last_write_time(object(source)) > past + std::chrono::minutes(30);
       EXPECT_EQ(rebuilt, GccHeaders(source).count(touched) == 1)
@@ -135,7 +125,7 @@ TEST_F(MakefileBuildTest, BuildsAndRebuildsWhatAHeaderChangeTouches) {
   }
 
   // clean removes the objects, never a source.
-  ASSERT_EQ(Make("clean"), 0) << ReadFile(dir_.path() + "/make.log");
+  ASSERT_EQ(Make("clean"), 0) << testsupport::ReadFile(dir_.path() + "/make.log");
   for (const std::string& source : sources) {
     EXPECT_FALSE(fs::exists(object(source))) << source;
     EXPECT_TRUE(fs::exists(fs::path(dir_.path()) / source)) << source;

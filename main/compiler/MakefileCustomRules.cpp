@@ -1,4 +1,5 @@
 // The Custom rules section: each rule with its dependencies and commands.
+// The commands are the user's own shell lines and are written as they are.
 #include "main/compiler/CustomRule.h"
 #include "main/compiler/MakefileSections.h"
 
@@ -11,15 +12,15 @@ void WriteCustomRules(MakefileJob& job) {
   out += "\n";
   job.Banner("Custom rules");
   for (const CustomRule* rule : rules) {
-    if (!rule->cr_Name.empty()) {
-      out += (rule->cr_Phony ? rule->cr_Name : job.Unix(rule->cr_Name)) + ":";
-    }
+    if (!rule->cr_Name.empty()) out += CustomRuleWord(job, *rule) + ":";
     for (const ListNode& dependency : rule->cr_Dependencies) {
-      if (!dependency.Text().empty()) job.AppendWord(job.Unix(dependency.Text()));
+      if (!dependency.Text().empty()) job.AppendWord(job.Word(dependency.Text()));
     }
     out += "\n";
     if (!rule->cr_Commands.empty()) {
-      for (const ListNode& command : rule->cr_Commands) out += "\t" + command.Text() + "\n";
+      for (const ListNode& command : rule->cr_Commands) {
+        out += "\t" + job.Verbatim(command.Text()) + "\n";
+      }
       out += "\n";
     }
   }

@@ -1,5 +1,6 @@
 // The Objects section (one object variable per target) and the Variables
 // and Environment section.
+#include "main/compiler/MakeQuoting.h"
 #include "main/compiler/MakefileSections.h"
 
 namespace vendral {
@@ -8,12 +9,10 @@ void WriteObjects(MakefileJob& job) {
   job.Banner("Objects");
   std::string& out = job.out();
   for (const BuildTarget* target : job.project()->hp_Targets) {
-    out += job.Stem(target) + "_OBJ := \\\n\t";
+    out += job.ObjectVariable(target) + " := \\\n\t";
     int written = 0;
-    for (const ListNode& entry : target->bt_Objects) {
-      const HostFile* file = job.TargetFile(entry.Text());
-      if (!file || (file->hf_Flags & HFF_NOMAKE)) continue;
-      job.AppendWord(job.Unix(MakefileObjectPath(file->hf_Path)));
+    for (const std::string& object : job.TargetObjects(target)) {
+      job.AppendWord(MakeWord(object));
       if (++written == 3) {
         out += kContinuation;
         written = 0;
@@ -33,12 +32,13 @@ void WriteVariables(MakefileJob& job) {
       if (variable.Text(0).empty()) continue;
       // A disabled variable stays in the file, commented out.
       if (!variable.ln_UserData) out += "#";
-      out += variable.Text(0) + " := " + variable.Text(1) + "\n";
+      out += job.Verbatim(variable.Text(0)) + " := " + job.Verbatim(variable.Text(1)) + "\n";
     }
     out += "\n";
   }
-  out += "CC := " + project->hp_Compiler + "\n\n";
+  out += "CC := " + job.Verbatim(project->hp_Compiler) + "\n\n";
 
+  // Only recipes read INCPATH: each directory is one argument for the shell.
   out += "INCPATH := -I.";
   int written = 0;
   for (const ListNode& path : project->hp_IncludePaths) {
@@ -46,7 +46,7 @@ void WriteVariables(MakefileJob& job) {
     if (path.Text().empty()) continue;
     auto converted = job.Converted(path.Text());
     if (!converted) continue;
-    out += " -I" + *converted;
+    out += " -I" + AssignedText(ShellWord(job.Verbatim(*converted)));
     if (++written == 3) {
       out += kContinuation;
       written = 0;
@@ -70,8 +70,8 @@ void WriteVariables(MakefileJob& job) {
         break;
     }
   }
-  out +=
-      std::string("CFLAGS := $(INCPATH) ") + debugSwitch + project->hp_CompilerSwitches + "\n\n\n";
+  out += std::string("CFLAGS := $(INCPATH) ") + debugSwitch +
+         job.Verbatim(project->hp_CompilerSwitches) + "\n\n\n";
 }
 
 }  // namespace vendral

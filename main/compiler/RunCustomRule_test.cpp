@@ -55,7 +55,7 @@ class RunCustomRuleTest : public testsupport::PluginFixture {
   }
   // The scripts' directory (T:) holds nothing once a rule has run.
   bool ScriptsLeft() {
-    const std::string t = config().path() + "/t";
+    const std::string t = corvane::dos::ToHostPath("T:");
     return std::filesystem::exists(t) && !std::filesystem::is_empty(t);
   }
 

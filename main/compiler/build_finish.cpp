@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/globals.h"
+#include "main/compiler/MakeQuoting.h"
 #include "main/compiler/build_state.h"
 #include "main/compiler/build_strings.h"
 
@@ -25,20 +26,6 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-// An AmigaDOS argument in double quotes: '*' escapes '"' and itself.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '*') quoted += '*';
-    if (c == '\n') {
-      quoted += "*N";
-      continue;
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 void VersionLine(BuildRun& run) {
   std::string target = run.host->GetTargetName(run.project);
   if (target.empty()) return;
@@ -47,7 +34,7 @@ void VersionLine(BuildRun& run) {
     if (target.empty()) return;
   }
   if (!run.host->FileExists(target.c_str()) || run.warnings != 0 || run.errors != 0) return;
-  std::string command = "version " + Quoted(target) + " file full >" + kVersionFile;
+  std::string command = "version " + AmigaDosQuoted(target) + " file full >" + kVersionFile;
   // A program without a version string is no news for the build output.
   RunOptions options;
   options.ro_Error = IDOS->Open("NIL:", MODE_NEWFILE);
@@ -152,6 +139,17 @@ void Tell(BuildRun& run, bool shown) {
 void FinishBuild(BuildRun& run) {
   if (run.aborted) {
     Output(run, GetHostString(run.base, msg::kAborted), run.app->ha_ErrorPen);
+    ++run.errors;
+  }
+  // The builder's return code decides: a builder that failed without a
+  // line that said so (make stopping on a Makefile it cannot read, say)
+  // did not build the project.
+  if (run.errors == 0 && (!run.builderStarted || run.builderResult != 0)) {
+    const std::string why =
+        run.builderStarted
+            ? Format(GetString(run.base, msg::kBuilderFailed), static_cast<long>(run.builderResult))
+            : Format(GetString(run.base, msg::kBuilderNotStarted), run.commandLine.c_str());
+    Output(run, why, run.app->ha_ErrorPen);
     ++run.errors;
   }
   VersionLine(run);

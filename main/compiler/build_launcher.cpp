@@ -5,6 +5,8 @@
 #include "frame/globals.h"
 #include "frame/library.h"
 #include "main/compiler/MakeData.h"
+#include "main/compiler/MakefileOwner.h"
+#include "main/compiler/WriteMakefile.h"
 #include "main/compiler/build_process.h"
 #include "main/compiler/build_strings.h"
 
@@ -18,18 +20,28 @@ constexpr int32_t kProcessPriority = -10;
 
 enum StaleAnswer { kIgnoreChanges = 0, kEditScript = 1, kCreateScript = 2 };
 
-bool MakefileExists(LibraryBase* base, HostProject* project) {
+bool StopBuild(HostServices* host, HostApp* app, HostProject* project, bool& busySet) {
+  if (busySet) {
+    app->ha_MainWindow.mw_Flags &= ~MWF_BUSY;
+    busySet = false;
+  }
+  host->SetBuildState(app, project, 0);
+  return false;
+}
+
+// The project's own Makefile is there: a file of that name that someone
+// else wrote is not it.
+bool OwnMakefileExists(LibraryBase* base, HostProject* project) {
   if (project->hp_MakefileName.empty()) return false;
   std::string path = project->hp_Directory;
   if (!IDOS->AddPart(path, project->hp_MakefileName, kPathSize)) return false;
-  return base->lb_IHost->FileExists(path.c_str());
+  return base->lb_IHost->FileExists(path.c_str()) &&
+         OwnerOfMakefile(*IDOS, path) == MakefileOwner::kPlugin;
 }
 
-void WriteTheMakefile(PluginInterface* self, HostApp* app, HostProject* project) {
-  self->WriteMakefile(self, app, project);
-}
-
-// False when the user chose to edit the script instead of building.
+// False when no build is to start: the user chose to edit the script, or
+// the Makefile that was due could not be written, and an old one would
+// build the wrong thing.
 bool DecideMakefile(PluginInterface* self, HostApp* app, HostProject* project, bool& busySet) {
   LibraryBase* base = BaseOf(self);
   HostServices* host = base->lb_IHost;
@@ -37,10 +49,10 @@ bool DecideMakefile(PluginInterface* self, HostApp* app, HostProject* project, b
     host->AddOutputLine(app, project, nullptr, GetString(base, text), pen);
   };
   if (project->hp_Flags & PRJF_AUTOMAKE) {
-    if (!(project->hp_Flags & PRJF_MAKESTALE) && MakefileExists(base, project)) {
+    if (!(project->hp_Flags & PRJF_MAKESTALE) && OwnMakefileExists(base, project)) {
       line(msg::kMakefileUpToDate, app->ha_NormalPen);
     } else {
-      WriteTheMakefile(self, app, project);
+      if (!WriteProjectMakefile(self, app, project)) return StopBuild(host, app, project, busySet);
       line(msg::kMakefileCreated, 0);
     }
     return true;
@@ -62,14 +74,11 @@ bool DecideMakefile(PluginInterface* self, HostApp* app, HostProject* project, b
   if (answer == kEditScript) {
     host->OpenBuildScript(app, project, 1, 1);
     line(msg::kManualEditing, app->ha_NormalPen);
-    if (busySet) {
-      app->ha_MainWindow.mw_Flags &= ~MWF_BUSY;
-      busySet = false;
-    }
-    host->SetBuildState(app, project, 0);
-    return false;
+    return StopBuild(host, app, project, busySet);
   }
-  if (answer == kCreateScript) WriteTheMakefile(self, app, project);
+  if (answer == kCreateScript && !WriteProjectMakefile(self, app, project)) {
+    return StopBuild(host, app, project, busySet);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "frame/globals.h"
+#include "main/compiler/MakeQuoting.h"
 #include "main/compiler/build_state.h"
 #include "main/compiler/build_strings.h"
 
@@ -27,16 +28,27 @@ void WaitForLauncher(MakeData* data) {
   data->md_StartSignal.wait(lock, [data] { return data->md_Started; });
 }
 
+// The Makefile as the builder is to read it. The plug-in finds files
+// whatever the case of their names, make does not: the name is spelt as
+// the file on disk spells it, so both read the same file.
+std::string MakefileArgument(BuildRun& run) {
+  HostProject* project = run.project;
+  std::string name = project->hp_MakefileName;
+  std::string path = project->hp_Directory;
+  ExamineData data;
+  if (IDOS->AddPart(path, name, kLineSize) && IDOS->ExamineObject(path, data) &&
+      !data.ed_Name.empty()) {
+    name = name.substr(0, IDOS->FilePart(name)) + data.ed_Name;
+  }
+  char converted[kLineSize];
+  if (!run.plugin->ToUnixPath(run.plugin, name.c_str(), converted, sizeof converted)) return "";
+  return AmigaDosArgument(converted);
+}
+
 void MakeArguments(BuildRun& run) {
   HostProject* project = run.project;
   uint64_t& flags = project->hp_Flags;
-  if (!project->hp_MakefileName.empty()) {
-    char converted[kLineSize];
-    if (run.plugin->ToUnixPath(run.plugin, project->hp_MakefileName.c_str(), converted,
-                               sizeof converted)) {
-      Append(run.arguments, converted);
-    }
-  }
+  if (!project->hp_MakefileName.empty()) Append(run.arguments, MakefileArgument(run));
   if (flags & PRJF_CLEAN) {
     Append(run.arguments, " clean");
   } else {
@@ -97,7 +109,8 @@ bool StartBuilder(BuildRun& run) {
   options.ro_OnExit = [running = run.builderRunning](int32_t) { *running = false; };
   run.builder = IDOS->SystemCommandAsync(run.commandLine, options);
   CloseBuilderEnds(run);
-  return run.builder != nullptr;
+  run.builderStarted = run.builder != nullptr;
+  return run.builderStarted;
 }
 
 void PassBreak(BuildRun& run) {
@@ -133,7 +146,7 @@ void CloseStreams(BuildRun& run) {
   if (run.readEnd) IDOS->Close(run.readEnd);
   if (run.writeEnd) IDOS->Close(run.writeEnd);
   run.readEnd = run.writeEnd = nullptr;
-  if (run.builder) IDOS->WaitProcess(run.builder);
+  if (run.builder) run.builderResult = IDOS->WaitProcess(run.builder);
   run.builder = nullptr;
   if (run.log) {
     IDOS->Close(run.log);

@@ -232,6 +232,69 @@ TEST_F(BuildTest, StaleHandKeptMakefileAsksFirst) {
   EXPECT_EQ(host().host().requesters().Shown().size(), 1u);
 }
 
+// make stops on this Makefile with a line no classifier calls an error:
+// its return code still fails the build.
+TEST_F(BuildTest, TheBuildersReturnCodeDecides) {
+  UseMakefile("this is no rule\n");
+  ASSERT_TRUE(Build());
+  const ListNode* failed = RowWith("The builder failed with return code ");
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->ln_Pen, app()->ha_ErrorPen);
+  EXPECT_NE(RowWith("0 warnings   1 errors"), nullptr);
+  EXPECT_EQ(RowWith("Project is now synchronised"), nullptr);
+  EXPECT_FALSE(host().host().buildUI().runEnabled);
+
+  // A failure the output already counted gets no second line.
+  UseMakefile("all:\n\t@echo \"x.c:1:1: error: broken\"; exit 1\n");
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(RowWith("The builder failed"), nullptr);
+  EXPECT_EQ(RowWith("   0 errors"), nullptr);
+}
+
+// AmigaDOS finds "Makefile" as "makefile", make does not: the builder is
+// given the name the file has on disk.
+TEST_F(BuildTest, TheBuilderReadsTheFileByItsOwnName) {
+  dir_.Write("makefile", "all:\n\t@echo read the makefile\n");
+  record().hp_Flags &= ~(PRJF_AUTOMAKE | PRJF_MAKESTALE);
+  ASSERT_TRUE(Build());
+  EXPECT_NE(RowWith("read the makefile"), nullptr);
+  EXPECT_NE(RowWith("Project is now synchronised"), nullptr);
+
+  // A name with a blank stays one argument.
+  dir_.Write("my make file", "all:\n\t@echo read my make file\n");
+  record().hp_MakefileName = "my make file";
+  ASSERT_TRUE(Build());
+  EXPECT_NE(RowWith("read my make file"), nullptr);
+}
+
+// With the Makefile made by the plug-in, a file of that name that someone
+// else wrote is not taken for it, and nothing builds unless it is replaced.
+TEST_F(BuildTest, AForeignMakefileIsNeitherRunNorReplacedUnasked) {
+  AddSource("prog.c", "int main(void) { return 0; }\n");
+  AddTarget("prog");
+  BuildTarget* target = record().hp_Targets.front();
+  target->bt_Linker = "gcc";
+  target->bt_Switches.clear();
+  target->bt_Flags = BTF_AUTOBUILD;
+  target->bt_Objects.emplace_back();
+  target->bt_Objects.back().ln_Columns = {record().hp_Directory + "/prog.c"};
+  dir_.Write("Makefile", "all:\n\t@echo foreign\n");
+  record().hp_Flags |= PRJF_AUTOMAKE;
+  record().hp_Flags &= ~PRJF_MAKESTALE;
+  EXPECT_FALSE(Build());
+  EXPECT_EQ(RowWith("The Makefile is up-to-date"), nullptr);
+  EXPECT_NE(RowWith("is not the project's own and was kept"), nullptr);
+  EXPECT_EQ(RowWith("foreign"), nullptr);
+  EXPECT_EQ(host().host().buildUI().buildState, 0);
+
+  host().host().requesters().QueueAnswer(1);  // "_Replace"
+  ASSERT_TRUE(Build());
+  EXPECT_NE(RowWith("Makefile created, continuing..."), nullptr);
+  EXPECT_NE(RowWith("Project is now synchronised"), nullptr);
+  ASSERT_TRUE(Build());
+  EXPECT_NE(RowWith("The Makefile is up-to-date"), nullptr);
+}
+
 TEST_F(BuildTest, ASilentBuilderIsWaitedFor) {
   UseMakefile("all:\n\t@sleep 9\n\t@echo after the silence\n");
   ASSERT_TRUE(Build());

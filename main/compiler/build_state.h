@@ -33,6 +33,8 @@ struct BuildRun {
   // This build's own builder: its exit clears only this flag.
   DosProcess* builder = nullptr;
   std::shared_ptr<std::atomic<bool>> builderRunning;
+  bool builderStarted = false;
+  int32_t builderResult = 0;  // its return code once it has ended
 
   DateStamp start;
   long warnings = 0;

@@ -22,6 +22,8 @@ inline constexpr CatString kComplete{
 inline constexpr CatString kLogCreated{7016, "Logfile created as: %s"};
 inline constexpr CatString kUpToDate{7011, "Project is now synchronised and up to date"};
 inline constexpr CatString kElapsed{7014, "Elapsed time: %ld hour%s %ld minute%s and %ld second%s"};
+inline constexpr CatString kBuilderFailed{7116, "The builder failed with return code %ld"};
+inline constexpr CatString kBuilderNotStarted{7117, "The builder could not be started: %s"};
 
 // From the host's catalog.
 inline constexpr CatString kStaleQuestion{

@@ -99,7 +99,8 @@ TEST_F(BuildTest, TheSyntaxFileStaysAsItWasWithoutTheOption) {
   const std::string syntaxDir = app()->ha_SyntaxDir;
   ASSERT_EQ(Build(nullptr, std::vector<bool>{false, true, true, true}), 1u);
   EXPECT_EQ(ReadHostFile(SyntaxFile()), kSyntax);
-  EXPECT_FALSE(std::filesystem::exists(SyntaxFile() + ".new"));
+  EXPECT_EQ(FilesIn(std::filesystem::path(SyntaxFile()).parent_path()),
+            (std::vector<std::string>{"c.xml"}));
   EXPECT_EQ(app()->ha_SyntaxDir, syntaxDir);
 }
 

@@ -1,5 +1,8 @@
 // The dictionary file: loading, saving byte for byte, use counts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "main/dictionary/DictionaryWriter.h"
 #include "main/dictionary/LoadDictionary.h"
@@ -338,10 +341,21 @@ TEST_F(DictionaryFileTest, BuildFlagsReadWithOrWithoutPrefix) {
 TEST_F(DictionaryFileTest, ASaveThatCannotFinishLeavesTheOldFile) {
   WriteDictionaryFile("the old file\n");
   LexDictionary* dictionary = host().host().AllocDictionary(app(), "Vendral.lex");
-  // A directory where the new file would be written beside the old one.
-  std::filesystem::create_directory(DictionaryFile() + ".new");
-  EXPECT_EQ(main()->SaveDictionary(main(), app(), nullptr, dictionary, 0), 0u);
+  // Files may not grow past a few bytes, so the new one cannot be written.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const uint32_t saved_ = main()->SaveDictionary(main(), app(), nullptr, dictionary, 0);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(saved_, 0u);
   EXPECT_EQ(ReadDictionaryFile(), "the old file\n");
+  EXPECT_EQ(FilesIn(std::filesystem::path(DictionaryFile()).parent_path()),
+            (std::vector<std::string>{"Vendral.lex"}))
+      << "nothing of the failed save is left";
   main()->FreeDictionary(main(), app(), nullptr, dictionary);
 }
 

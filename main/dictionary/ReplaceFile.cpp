@@ -1,27 +1,35 @@
 #include "main/dictionary/ReplaceFile.h"
 
+#include <vector>
+
 #include "frame/globals.h"
 
 namespace vendral {
 
 namespace {
 
-std::string BesidePath(const std::string& path) {
-  return path + ".new";
-}
+// The XML library writes only to a path of its own: the document goes to
+// the process's private T: first and is copied from there.
+constexpr const char* kStagedXml = "T:Vendral-replace.xml";
 
-// The new file takes the old one's place; when it cannot, it goes.
-bool PutInPlace(bool written, const std::string& fresh, const std::string& path) {
-  written = written && IDOS->ReplaceFile(fresh, path);
-  if (!written) IDOS->DeleteFile(fresh);
-  return written;
+bool CopyInto(const std::string& from, DosFile* to) {
+  DosFile* in = IDOS->Open(from, MODE_OLDFILE);
+  if (!in) return false;
+  std::vector<char> buffer(64 * 1024);
+  bool copied = true;
+  while (copied) {
+    const int32_t got = IDOS->Read(in, buffer.data(), static_cast<int32_t>(buffer.size()));
+    if (got == 0) break;
+    copied = got > 0 && IDOS->Write(to, buffer.data(), got) == got;
+  }
+  IDOS->Close(in);
+  return copied;
 }
 
 }  // namespace
 
 bool ReplaceFileWith(const std::string& path, const std::function<bool(DosFile* file)>& write) {
-  const std::string fresh = BesidePath(path);
-  DosFile* file = IDOS->Open(fresh, MODE_NEWFILE);
+  DosFile* file = IDOS->OpenReplacement(path);
   if (!file) return false;
   bool written = false;
   try {
@@ -29,14 +37,14 @@ bool ReplaceFileWith(const std::string& path, const std::function<bool(DosFile* 
   } catch (...) {
     written = false;
   }
-  written = IDOS->Flush(file) && written;
-  written = IDOS->Close(file) && written;
-  return PutInPlace(written, fresh, path);
+  return IDOS->CloseReplacement(file, written);
 }
 
 bool ReplaceXmlFile(XmlServices* xml, XmlDocument* document, const std::string& path) {
-  const std::string fresh = BesidePath(path);
-  return PutInPlace(xml->XMLSaveFile(document, fresh) == XMLERR_OK, fresh, path);
+  bool replaced = xml->XMLSaveFile(document, kStagedXml) == XMLERR_OK &&
+                  ReplaceFileWith(path, [](DosFile* file) { return CopyInto(kStagedXml, file); });
+  IDOS->DeleteFile(kStagedXml);
+  return replaced;
 }
 
 }  // namespace vendral

@@ -1,6 +1,6 @@
-// Files put in place in one step: written beside the old one, then renamed
-// over it, so that a reader sees the old file or the new one and a failure
-// leaves the old one as it was.
+// Files put in place in one step through the system's whole-file saves: a
+// reader sees the old file or the new one, saves of one file take turns,
+// and a failure leaves the old file as it was.
 #pragma once
 
 #include <functional>

@@ -14,7 +14,7 @@
 ##
 ###################################################################
 
-my prog_OBJ := \
+my_prog_OBJ := \
 	 $DIR/main.o $DIR/util.o
 
 
@@ -43,7 +43,7 @@ CFLAGS := $(INCPATH) -Wall
 
 .PHONY: all all-before all-after clean clean-custom realclean
 
-all: all-before "my prog" all-after
+all: all-before my\ prog all-after
 
 all-before:
 #	You can add rules here to execute before the project is built
@@ -53,11 +53,11 @@ all-after:
 
 clean: clean-custom
 	@echo "Cleaning compiler objects..."
-	@rm -f  "$(my prog_OBJ)" $(tool_OBJ)
+	@rm -f  $(my_prog_OBJ) $(tool_OBJ)
 
 realclean:
 	@echo "Cleaning compiler objects and targets..."
-	@rm -f  "$(my prog_OBJ)" "my prog" $(tool_OBJ) tool
+	@rm -f  $(my_prog_OBJ) 'my prog' $(tool_OBJ) tool
 
 
 ###################################################################
@@ -66,16 +66,16 @@ realclean:
 ##
 ###################################################################
 
-"my prog": $(my prog_OBJ)
-	@echo "Linking "my prog""
-	@gcc -o "my prog" $(my prog_OBJ) -lm
-	@echo "Removing stale debug target: my prog"
-	@rm -f "my prog".debug
+my\ prog: $(my_prog_OBJ)
+	@echo "Linking my prog"
+	@gcc -o 'my prog' $(my_prog_OBJ) -lm
+	@echo "Removing stale debug target: my prog.debug"
+	@rm -f 'my prog.debug'
 
 tool: $(tool_OBJ)
 	@echo "Linking tool"
 	@gcc -o tool $(tool_OBJ) -lm
-	@echo "Removing stale debug target: tool"
+	@echo "Removing stale debug target: tool.debug"
 	@rm -f tool.debug
 
 
@@ -89,8 +89,8 @@ tool: $(tool_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/main.o: $DIR/main.c
 

@@ -61,6 +61,10 @@ all-before: version
 all-after: /Work/dist/prog.lha
 #	You can add rules here to execute after the project is built
 
+# The same order under make -j
+prog $(prog_OBJ) /Work/dist/prog.lha: | all-before
+/Work/dist/prog.lha: | prog
+
 clean: clean-custom
 	@echo "Cleaning compiler objects..."
 	@rm -f  $(prog_OBJ)
@@ -79,7 +83,7 @@ realclean:
 prog: $(prog_OBJ)
 	@echo "Linking prog"
 	@gcc -o prog $(prog_OBJ) -lm
-	@echo "Removing stale debug target: prog"
+	@echo "Removing stale debug target: prog.debug"
 	@rm -f prog.debug
 
 
@@ -93,8 +97,8 @@ prog: $(prog_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/main.o: $DIR/main.c
 

@@ -65,7 +65,7 @@ realclean:
 prog: $(prog_OBJ)
 	@echo "Linking prog"
 	@gcc -o prog $(prog_OBJ) -lm
-	@echo "Removing stale debug target: prog"
+	@echo "Removing stale debug target: prog.debug"
 	@rm -f prog.debug
 
 
@@ -79,8 +79,8 @@ prog: $(prog_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/fast.o: $DIR/fast.c
 	@echo Compiling $< with custom compile flags

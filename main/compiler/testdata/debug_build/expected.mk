@@ -89,8 +89,8 @@ prog_small: $(prog_small_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/main.o: $DIR/main.c
 

@@ -69,13 +69,13 @@ realclean:
 $(PROG): $(demo_OBJ)
 	@echo "Linking $(PROG)"
 	@gcc -o $(PROG) $(demo_OBJ) -lm
-	@echo "Removing stale debug target: $(PROG)"
+	@echo "Removing stale debug target: $(PROG).debug"
 	@rm -f $(PROG).debug
 
 $(VENDRAL_NO_SUCH_DIR)/tool: $($(VENDRAL_NO_SUCH_DIR)/tool_OBJ)
 	@echo "Linking $(VENDRAL_NO_SUCH_DIR)/tool"
 	@gcc -o $(VENDRAL_NO_SUCH_DIR)/tool $($(VENDRAL_NO_SUCH_DIR)/tool_OBJ) -lm
-	@echo "Removing stale debug target: $(VENDRAL_NO_SUCH_DIR)/tool"
+	@echo "Removing stale debug target: $(VENDRAL_NO_SUCH_DIR)/tool.debug"
 	@rm -f $(VENDRAL_NO_SUCH_DIR)/tool.debug
 
 
@@ -89,8 +89,8 @@ $(VENDRAL_NO_SUCH_DIR)/tool: $($(VENDRAL_NO_SUCH_DIR)/tool_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/main.o: $DIR/main.c
 

@@ -66,7 +66,7 @@ realclean:
 prog: $(prog_OBJ)
 	@echo "Linking prog"
 	@gcc -o prog $(prog_OBJ) -lm
-	@echo "Removing stale debug target: prog"
+	@echo "Removing stale debug target: prog.debug"
 	@rm -f prog.debug
 
 
@@ -80,8 +80,8 @@ prog: $(prog_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/a.o: $DIR/a.c
 

@@ -16,7 +16,7 @@
 
 prog_OBJ := \
 	 $DIR/dir.code/main.o $DIR/main.o $DIR/start.s.o \
-	 $DIR/Big.C.o $DIR/version.tar.c.o
+	 $DIR/Big.C.o $DIR/version.tar.o
 
 
 ###################################################################
@@ -66,7 +66,7 @@ realclean:
 prog: $(prog_OBJ)
 	@echo "Linking prog"
 	@gcc -o prog $(prog_OBJ) -lm
-	@echo "Removing stale debug target: prog"
+	@echo "Removing stale debug target: prog.debug"
 	@rm -f prog.debug
 
 
@@ -80,8 +80,8 @@ prog: $(prog_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/dir.code/main.o: $DIR/dir.code/main.c
 
@@ -97,7 +97,5 @@ $DIR/Big.C.o: $DIR/Big.C
 	@echo "Compiling $<"
 	@$(CC) -c $DIR/Big.C -o $DIR/Big.C.o $(CFLAGS)
 
-$DIR/version.tar.c.o: $DIR/version.tar.c
-	@echo "Compiling $<"
-	@$(CC) -c $DIR/version.tar.c -o $DIR/version.tar.c.o $(CFLAGS)
+$DIR/version.tar.o: $DIR/version.tar.c
 

@@ -77,8 +77,8 @@ prog: $(prog_OBJ)
 # because we are hiding compiler commands from the output
 
 .c.o:
-	@echo "Compiling $<"
-	@$(CC) -c $< -o $*.o $(CFLAGS)
+	@echo 'Compiling $<'
+	@$(CC) -c '$<' -o '$*.o' $(CFLAGS)
 
 $DIR/main.o: $DIR/main.c
 

@@ -1,0 +1,16 @@
+// The project settings window (slot 4).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/plugin_interface.h"
+
+namespace vendral {
+
+// 1 when the settings were saved; 0 when they were discarded, nothing
+// changed, or the window could not be made. page: 0 General (the name
+// field active), 1 Targets, 2 Help, 3 the reduced window.
+uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* project,
+                             PluginData* settings, int32_t page);
+
+}  // namespace vendral

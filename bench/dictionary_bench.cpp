@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -46,6 +47,14 @@ struct Options {
   int repeat = 5;
   bool build = true;
 };
+
+// The process's processor time: on a machine others share, the fair
+// measure of work done, where wall-clock time also counts waiting turns.
+double CpuNow() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -160,25 +169,35 @@ void BenchLoadAndLookup(const Options& options, const fs::path& work) {
   HostApp* app = &host.app();
   // Turn about, so that both meet the page cache and the allocator alike;
   // the first round warms them and is not counted.
-  std::vector<double> pugi;
-  std::vector<double> loads;
+  std::vector<double> pugi, pugiCpu;
+  std::vector<double> loads, loadsCpu;
   for (int i = 0; i <= options.repeat; ++i) {
     Clock::time_point started = Clock::now();
+    double cpu = CpuNow();
     {
       pugi::xml_document document;
       if (!document.load_file(file.c_str())) std::printf("  pugixml could not parse the file\n");
       if (i > 0) pugi.push_back(Seconds(started));
+      if (i > 0) pugiCpu.push_back(CpuNow() - cpu);
     }
     started = Clock::now();
+    cpu = CpuNow();
     if (main->LoadDictionary(main, app, nullptr) != 0) std::printf("  the load failed\n");
     if (i > 0) loads.push_back(Seconds(started));
+    if (i > 0) loadsCpu.push_back(CpuNow() - cpu);
     if (i < options.repeat) main->FreeDictionary(main, app, nullptr, nullptr);
   }
   const double pugiSeconds = Median(pugi);
   const double loadSeconds = Median(loads);
-  std::printf("  pugixml parse (load_file)  %8.1f ms\n", pugiSeconds * 1e3);
-  std::printf("  LoadDictionary             %8.1f ms   %.2fx pugixml (goal: 1.5x at most)\n",
-              loadSeconds * 1e3, pugiSeconds > 0 ? loadSeconds / pugiSeconds : 0);
+  const double pugiCpuSeconds = Median(pugiCpu);
+  const double loadCpuSeconds = Median(loadsCpu);
+  std::printf("  pugixml parse (load_file)  %8.1f ms wall %8.1f ms processor\n", pugiSeconds * 1e3,
+              pugiCpuSeconds * 1e3);
+  std::printf("  LoadDictionary             %8.1f ms wall %8.1f ms processor\n", loadSeconds * 1e3,
+              loadCpuSeconds * 1e3);
+  std::printf("  %.2fx pugixml wall, %.2fx processor (goal: 1.5x at most)\n",
+              pugiSeconds > 0 ? loadSeconds / pugiSeconds : 0,
+              pugiCpuSeconds > 0 ? loadCpuSeconds / pugiCpuSeconds : 0);
 
   // The dictionary is current again after the last run.
   const LexDictionary* dictionary = main->GetDictionary(main);

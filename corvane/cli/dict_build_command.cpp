@@ -91,14 +91,18 @@ std::string ChosenOptions(const Dialogs& dialogs) {
 void PrintSummary(Context& context, const LexDictionary& dictionary, const std::string& options,
                   const std::string& path) {
   const std::array<uint32_t, 16> kinds = CountKinds(dictionary);
+  // Every entry held, interface globals too, which the build's own count
+  // (the progress gauge's) leaves out.
+  uint32_t total = 0;
   std::string counts;
   for (uint32_t type = 0; type < kinds.size(); ++type) {
     if (!kinds[type]) continue;
+    total += kinds[type];
     if (!counts.empty()) counts += ", ";
     counts += KindName(type) + " " + std::to_string(kinds[type]);
   }
-  std::fprintf(context.out, "Built %u entries (%s)\nOptions: %s\nSaved to %s\n",
-               dictionary.ld_Count, counts.c_str(), options.c_str(), path.c_str());
+  std::fprintf(context.out, "Built %u entries (%s)\nOptions: %s\nSaved to %s\n", total,
+               counts.c_str(), options.c_str(), path.c_str());
 }
 
 }  // namespace

@@ -220,11 +220,11 @@ void Dictionary(SettingsWindow& w) {
   w.host->LockGUI(w.app);
   w.host->SetWindowBusy(w.app, w.window, 1);
   w.lextras->SetList(nullptr);
-  uintptr_t current = w.self->GetDictionary(w.self);
+  LexDictionary* current = w.self->GetDictionary(w.self);
   if (w.self->BuildDictionary(w.self, w.app, w.project, current)) {
     w.dictionary->SetLabel(w.Text(msg::kDictRebuild));
   }
-  w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == 0);
+  w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == nullptr);
   w.host->SetWindowBusy(w.app, w.window, 0);
   w.host->UnlockGUI(w.app);
 }
@@ -451,7 +451,7 @@ void ApplyEnablingRules(SettingsWindow& w) {
   for (Gadget* gadget : {w.caseSensitive, w.prototypes, w.libInterface}) {
     gadget->SetDisabled(helpOff);
   }
-  if (w.lextraAdd) w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == 0);
+  if (w.lextraAdd) w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == nullptr);
 }
 
 void SetCompilerDefaults(SettingsWindow& w, HostProject* project, int32_t type) {

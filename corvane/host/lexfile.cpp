@@ -67,12 +67,12 @@ struct ParsedTree {
   const char* Name(Node node) const { return node->name.c_str(); }
   const char* Attribute(Node node, const char* name) const {
     xml::Attribute* attribute = node->FindAttribute(name);
-    return attribute ? attribute->value.c_str() : nullptr;
+    return attribute ? attribute->Value() : nullptr;
   }
-  const char* Content(Node node) const { return node->content.c_str(); }
+  const char* Content(Node node) const { return node->Content().c_str(); }
   std::vector<Node> Children(Node node) const {
     std::vector<Node> children;
-    for (const auto& child : node->children) children.push_back(child.get());
+    for (const auto& child : node->Children()) children.push_back(child.get());
     return children;
   }
 };

@@ -5,10 +5,13 @@
 #include "host/exec.h"
 #include "host/services/build_services.h"
 #include "host/services/dictionary_services.h"
+#include "host/services/document_services.h"
 #include "host/services/file_services.h"
 #include "host/services/list_services.h"
 #include "host/services/makefile_services.h"
+#include "host/services/menu_services.h"
 #include "host/services/output_services.h"
+#include "host/services/program_services.h"
 #include "host/services/project_services.h"
 #include "host/services/quicklink_services.h"
 #include "host/services/requester_services.h"
@@ -26,4 +29,7 @@ class HostServices : public Interface,
                      public OutputServices,
                      public DictionaryServices,
                      public QuickLinkServices,
-                     public TextServices {};
+                     public TextServices,
+                     public DocumentServices,
+                     public MenuServices,
+                     public ProgramServices {};

@@ -1,0 +1,38 @@
+// The preprocessor's listing of a source, shown as a document.
+#include "frame/globals.h"
+#include "frame/library.h"
+#include "tools/CodeTexts.h"
+#include "tools/EditorMenu.h"
+
+namespace vendral {
+
+HostFile* ViewPreprocessedSource(PluginInterface* self, HostApp* app, HostProject* project,
+                                 HostFile* file) {
+  HostServices* host = BaseOf(self)->lb_IHost;
+  if (!file && project) file = project->hp_CurrentFile;
+  HostProject* front = host->GetActiveProject(app);
+  if (!file || !front) return nullptr;
+
+  const std::string& path = file->hf_Path;
+  const size_t filePart = IDOS->FilePart(path);
+  const int32_t dot = host->FindExtension(path.c_str() + filePart);
+  const std::string output =
+      PreprocessedName(path, dot < 0 ? -1 : static_cast<int32_t>(filePart) + dot);
+  if (output.empty() || front->hp_Compiler.empty()) return nullptr;
+
+  // Each path is one quoted argument, so no file name can become a command.
+  const std::string command = PreprocessCommand(front->hp_Compiler, path, output);
+  host->LockGUI(app);
+  host->RunCommandSync(command.c_str(), "GCC preprocess process", 0, 1, 0, 0);
+  host->UnlockGUI(app);
+  if (!host->FileExists(output.c_str())) return nullptr;
+
+  HostFile* listing = host->LoadDocument(app, front, output.c_str());
+  if (!listing) return nullptr;
+  listing->hf_Type = HFT_SOURCE;
+  listing->hf_Displayed = 1;
+  host->DocumentHook(app, front, listing, output.c_str(), "dummy.c", 2);
+  return listing;
+}
+
+}  // namespace vendral

@@ -1,10 +1,15 @@
 // The preprocessor's listing of a source, shown as a document.
 #include "frame/globals.h"
 #include "frame/library.h"
+#include "output/path_conversion.h"
 #include "tools/CodeTexts.h"
 #include "tools/EditorMenu.h"
 
 namespace vendral {
+
+namespace {
+constexpr size_t kPathSize = 2048;
+}  // namespace
 
 HostFile* ViewPreprocessedSource(PluginInterface* self, HostApp* app, HostProject* project,
                                  HostFile* file) {
@@ -20,8 +25,13 @@ HostFile* ViewPreprocessedSource(PluginInterface* self, HostApp* app, HostProjec
       PreprocessedName(path, dot < 0 ? -1 : static_cast<int32_t>(filePart) + dot);
   if (output.empty() || front->hp_Compiler.empty()) return nullptr;
 
-  // Each path is one quoted argument, so no file name can become a command.
-  const std::string command = PreprocessCommand(front->hp_Compiler, path, output);
+  // The compiler reads the source in its own (Unix) form, as the Makefile
+  // names it; the listing is the shell's redirection, in AmigaDOS form.
+  // Each is one quoted argument, so no file name can become a command.
+  char unixPath[kPathSize];
+  const char* source = ToUnixPath(self, path.c_str(), unixPath, sizeof unixPath);
+  const std::string command =
+      PreprocessCommand(front->hp_Compiler, source ? source : path.c_str(), output);
   host->LockGUI(app);
   host->RunCommandSync(command.c_str(), "GCC preprocess process", 0, 1, 0, 0);
   host->UnlockGUI(app);

@@ -105,7 +105,8 @@ TEST_F(EditorMenu, GuardsBookmarkDateAndConstruct) {
   HostFile* header = File("my_file.h", "int a;");
   Edit(header, 1);
   Do(104);
-  EXPECT_EQ(header->hf_Text, "#ifndef MY_FILE_H\n#define MY_FILE_H\n\nint a;\n\n#endif /* MY_FILE_H */\n");
+  EXPECT_EQ(header->hf_Text,
+            "#ifndef MY_FILE_H\n#define MY_FILE_H\n\nint a;\n\n#endif /* MY_FILE_H */\n");
 
   HostFile* source = File("a.c", "  x\n");
   Edit(source, 1, 2);

@@ -155,8 +155,8 @@ TEST_F(FileNode, SpellCheckWarnsForCodeUntilTheTypeIsIgnored) {
 }
 
 TEST_F(FileNode, PrototypeHeaderOverwriteAnswers) {
-  HostFile* source =
-      File("main.c", "int main(int argc,\n         char **argv)\n{\n}\nstatic void tidy(void)\n{\n}\n");
+  HostFile* source = File(
+      "main.c", "int main(int argc,\n         char **argv)\n{\n}\nstatic void tidy(void)\n{\n}\n");
   dir_.Write("main_protos.h", "old header\n");
   host().host().requesters().QueueAnswer(1);  // "_No", then the file requester is cancelled
   DoItem(source, 102);

@@ -29,6 +29,16 @@ constexpr int64_t kDaysTo1978 = 719468 + 2922;
 
 }  // namespace
 
+std::string FormatWithText(const char* format, std::string_view text) {
+  const std::string value(text);
+  const int length = std::snprintf(nullptr, 0, format, value.c_str());
+  if (length < 0) return format;
+  std::string result(static_cast<size_t>(length) + 1, '\0');
+  std::snprintf(result.data(), result.size(), format, value.c_str());
+  result.resize(static_cast<size_t>(length));
+  return result;
+}
+
 std::string IncludeGuardName(std::string_view filePart) {
   std::string guard(filePart);
   if (size_t dot = guard.find('.'); dot != std::string::npos) guard[dot] = '_';

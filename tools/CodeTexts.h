@@ -8,6 +8,9 @@
 
 namespace vendral {
 
+// A catalog text with one "%s" filled in (a path, which may hold '%').
+std::string FormatWithText(const char* format, std::string_view text);
+
 // --- include guards ---
 // The guard of a file part: its first '.' made '_', lower-case letters
 // upper-case ("my_file.h" gives "MY_FILE_H", "a.b.h" gives "A_B.H").

@@ -5,6 +5,7 @@
 #include "frame/globals.h"
 #include "frame/library.h"
 #include "main/PluginData/PluginData.h"
+#include "tools/CodeTexts.h"
 #include "tools/FileNode.h"
 #include "tools/ToolTexts.h"
 
@@ -15,15 +16,6 @@ namespace {
 // Spell check answers, buttons from the left.
 constexpr int32_t kSpellContinue = 1;
 constexpr int32_t kSpellIgnoreType = 2;
-
-std::string WithPath(const char* format, const std::string& path) {
-  const int length = std::snprintf(nullptr, 0, format, path.c_str());
-  if (length < 0) return format;
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, path.c_str());
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
 
 }  // namespace
 
@@ -58,7 +50,7 @@ uint32_t SpellCheckAllowed(PluginInterface* self, HostApp* app, HostFile* file) 
     settings = front ? front->hp_PluginData : nullptr;
   }
   if (settings && settings->pd_NoSpellWarning) return 1;
-  const std::string body = WithPath(GetString(base, msg::kSpellQuestion), file->hf_Path);
+  const std::string body = FormatWithText(GetString(base, msg::kSpellQuestion), file->hf_Path);
   const int32_t answer =
       host->ShowRequester(app, GetString(base, msg::kRequestTitle), body.c_str(),
                           GetString(base, msg::kSpellButtons), host->MainWindow(app), REQ_QUESTION);

@@ -19,21 +19,12 @@ constexpr size_t kDateSize = 64;
 constexpr const char* kPluginName = "Vendral.CCPlugin 6.25";
 constexpr const char* kReleaseDate = "16.10.2017";
 
-std::string Formatted(const char* format, const std::string& value) {
-  const int length = std::snprintf(nullptr, 0, format, value.c_str());
-  if (length < 0) return format;
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, value.c_str());
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
 // Asks before an existing file is taken over; the path to use, or empty
 // when the user cancelled the file requester.
 std::string ConfirmHeaderPath(LibraryBase* base, HostApp* app, std::string path) {
   HostServices* host = base->lb_IHost;
   while (host->FileExists(path.c_str())) {
-    const std::string body = Formatted(GetString(base, msg::kOverwriteQuestion), path);
+    const std::string body = FormatWithText(GetString(base, msg::kOverwriteQuestion), path);
     const int32_t answer = host->ShowRequester(
         app, GetHostString(base, hostmsg::kProtoRequestTitle), body.c_str(),
         GetHostString(base, hostmsg::kNoYesButtons), host->MainWindow(app), REQ_QUESTION);

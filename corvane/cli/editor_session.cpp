@@ -74,9 +74,15 @@ bool ParseEditorArgs(Context& context, const char* command, EditorArgs& args,
   return true;
 }
 
-bool EditorSession::Open(Host& host, Context& context, const char* command,
-                         const EditorArgs& args) {
-  host_ = &host;
+bool EditorSession::Start(Context& context, const char* command, const EditorArgs& args) {
+  host_ = StartHost(context);
+  if (!host_ || !Open(context, command, args)) return false;
+  inDirectory_ = std::make_unique<InProjectDirectory>(host_->dos(), project()->hp_Directory);
+  return true;
+}
+
+bool EditorSession::Open(Context& context, const char* command, const EditorArgs& args) {
+  Host& host = *host_;
   PluginInterface* main = host.main();
   HostApp* app = &host.app();
   const std::string path = AmigaPathOf(args.file);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corvane/cli/cli.h"
+#include "corvane/cli/project_args.h"
 #include "corvane/host/project.h"
 
 namespace corvane::cli {
@@ -35,8 +36,13 @@ bool ParseEditorArgs(Context& context, const char* command, EditorArgs& args,
 
 class EditorSession {
  public:
-  // Loads the project (when given) and the file; false with the reason printed.
-  bool Open(Host& host, Context& context, const char* command, const EditorArgs& args);
+  // Starts the host with the plug-in, loads the project (when given) and
+  // the file, and enters the project's directory; false with the reason
+  // printed (the command then exits 2).
+  bool Start(Context& context, const char* command, const EditorArgs& args);
+  Host& host() { return *host_; }
+  PluginInterface* main() { return host_->main(); }
+  HostApp* app() { return &host_->app(); }
   HostProject* project() { return &project_->record(); }
   Project& projectObject() { return *project_; }
   HostFile* file() { return file_; }
@@ -51,8 +57,11 @@ class EditorSession {
   int Finish(Context& context, const char* command, const EditorArgs& args, uint32_t number);
 
  private:
-  Host* host_ = nullptr;
+  bool Open(Context& context, const char* command, const EditorArgs& args);
+
+  std::unique_ptr<Host> host_;
   std::unique_ptr<Project> project_;
+  std::unique_ptr<InProjectDirectory> inDirectory_;
   HostFile* file_ = nullptr;
   bool loaded_ = false;
   size_t firstEvent_ = 0;

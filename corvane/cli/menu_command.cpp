@@ -69,14 +69,12 @@ int RunEditorMenu(Context& context) {
     std::fputs(kUsage, context.err);
     return kExitUsage;
   }
-  std::unique_ptr<Host> host = StartHost(context);
-  if (!host) return kExitUsage;
   EditorSession session;
-  if (!session.Open(*host, context, kCommand, args)) return kExitUsage;
-  PluginInterface* main = host->main();
-  HostApp* app = &host->app();
+  if (!session.Start(context, kCommand, args)) return kExitUsage;
+  Host* host = &session.host();
+  PluginInterface* main = session.main();
+  HostApp* app = session.app();
   HostProject* project = session.project();
-  InProjectDirectory inDirectory(host->dos(), project->hp_Directory);
 
   Menu context_menu;
   auto title = std::unique_ptr<MenuItem>(host->host().NewMenuItem("C/C++", 0, nullptr, 0));
@@ -121,15 +119,13 @@ int RunFileMenu(Context& context) {
     std::fputs(kUsage, context.err);
     return kExitUsage;
   }
-  std::unique_ptr<Host> host = StartHost(context);
-  if (!host) return kExitUsage;
   EditorSession session;
-  if (!session.Open(*host, context, kCommand, args)) return kExitUsage;
-  PluginInterface* main = host->main();
-  HostApp* app = &host->app();
+  if (!session.Start(context, kCommand, args)) return kExitUsage;
+  Host* host = &session.host();
+  PluginInterface* main = session.main();
+  HostApp* app = session.app();
   HostProject* project = session.project();
   HostFile* file = session.file();
-  InProjectDirectory inDirectory(host->dos(), project->hp_Directory);
 
   Menu menu;
   main->AddFileNodeItems(main, app, project, file->hf_TreeNode, &menu, nullptr);

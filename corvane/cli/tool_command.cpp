@@ -53,13 +53,11 @@ int RunTool(Context& context) {
     std::fputs(kUsage, context.err);
     return kExitUsage;
   }
-  std::unique_ptr<Host> host = StartHost(context);
-  if (!host) return kExitUsage;
   EditorSession session;
-  if (!session.Open(*host, context, kCommand, args)) return kExitUsage;
-  PluginInterface* main = host->main();
+  if (!session.Start(context, kCommand, args)) return kExitUsage;
+  Host* host = &session.host();
+  PluginInterface* main = session.main();
   HostProject* project = session.project();
-  InProjectDirectory inDirectory(host->dos(), project->hp_Directory);
 
   if (tool->item == 109) {
     std::string line;

@@ -165,6 +165,8 @@ const std::vector<Command>& Commands() {
        "               on a terminal, else answered 0\n"
        "  --text TEXT  answer the next text requester (bookmark name, compiler\n"
        "               switches) with TEXT; an empty TEXT clears\n"
+       "  --construct NAME  with --do 100: the construct of that name (default the\n"
+       "               first)\n"
        "  --print      print changed documents instead of writing them\n"
        "  --json       the items as a JSON array\n"
        "A file that is not in the project is opened with the plug-in's default\n"

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kCommand = "menu";
 constexpr const char* kUsage =
     "usage: corvane menu editor FILE --line L [--column C] [--project P.qpx] [--do N]\n"
+    "                           [--construct NAME]\n"
     "       corvane menu file P.qpx FILE [--do N]\n"
     "       corvane menu build [P.qpx] [--removed]\n";
 
@@ -54,11 +55,27 @@ bool TakeDo(Context& context, const std::string& arg, size_t& i, int32_t& number
   return true;
 }
 
+// The construct item of that name in the code submenu, or none.
+MenuItem* FindConstruct(const Menu& menu, const std::string& name) {
+  for (const auto& item : menu.mn_Items) {
+    if (item->mi_Number == 100 && item->mi_Label == name) return item.get();
+    if (item->mi_Submenu) {
+      if (MenuItem* found = FindConstruct(*item->mi_Submenu, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
 int RunEditorMenu(Context& context) {
   EditorArgs args;
   int32_t doNumber = 0;
+  std::string construct;
   bool ok = ParseEditorArgs(context, kCommand, args, [&](const std::string& arg, size_t& i) {
     if (arg == "--do") return TakeDo(context, arg, i, doNumber);
+    if (arg == "--construct" && i + 1 < context.args.size()) {
+      construct = context.args[++i];
+      return true;
+    }
     if (args.file.empty() && !arg.empty() && arg[0] != '-') {
       args.file = arg;
       return true;
@@ -89,7 +106,9 @@ int RunEditorMenu(Context& context) {
     PrintMenu(context, context_menu, args.json);
     return kExitOk;
   }
-  MenuItem* item = host->host().FindMenuItem(&context_menu, static_cast<uint32_t>(doNumber));
+  MenuItem* item = doNumber == 100 && !construct.empty()
+                       ? FindConstruct(context_menu, construct)
+                       : host->host().FindMenuItem(&context_menu, static_cast<uint32_t>(doNumber));
   if (!item || item->mi_Hidden) {
     std::fprintf(context.err, "corvane %s: item %d is not offered here\n", kCommand, doNumber);
     return kExitUsage;

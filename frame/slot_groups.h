@@ -13,9 +13,10 @@ void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
 void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
 void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
 void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
+void FillSettingsSlots(PluginInterface* iface);     // settings
+void FillToolSlots(PluginInterface* iface);         // tools: editor and file-node menus
 
 // Frees the current dictionary, whatever its use count, when the library goes.
 void ReleaseCurrentDictionary(LibraryBase* base);
-void FillSettingsSlots(PluginInterface* iface);  // settings
 
 }  // namespace vendral

@@ -65,6 +65,7 @@ int32_t XmlLibrary::XMLParseFile(XmlDocument* document, const std::string& path,
 
 int32_t XmlLibrary::ParseInto(Document& document, const std::string& path, int32_t* line) {
   document.root.reset();
+  document.pool.reset();
   document.parsed.reset();
   document.source.reset();
   document.doctype.clear();
@@ -94,11 +95,12 @@ int32_t XmlLibrary::ParseInto(Document& document, const std::string& path, int32
   }
   document.source = std::move(parsed.source);
   document.parsed = std::move(parsed.parsed);
+  document.pool = std::move(parsed.pool);
   document.root = std::move(parsed.root);
   document.doctype = std::move(parsed.doctype);
   if (document.hook) {
     // The hook may change the tree; never step past what is left.
-    std::vector<std::unique_ptr<Element>>& children = document.root->Children();
+    std::vector<ElementPtr>& children = document.root->Children();
     for (size_t i = 0; i < parsed.progress.size() && i < children.size(); ++i) {
       document.hook(ToHandle(children[i].get()), parsed.progress[i]);
     }
@@ -124,7 +126,7 @@ XmlElement* XmlLibrary::XMLNextChild(XmlElement* parent, XmlElement* previous) {
     if (before->parent != &element) return nullptr;
     next = before->index + 1;
   }
-  std::vector<std::unique_ptr<Element>>& children = element.Children();
+  std::vector<ElementPtr>& children = element.Children();
   return next < children.size() ? ToHandle(children[next].get()) : nullptr;
 }
 
@@ -161,7 +163,7 @@ const char* XmlLibrary::XMLGetContent(XmlElement* element) {
 XmlElement* XmlLibrary::XMLNewElement(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   try {
-    auto element = std::make_unique<Element>(name);
+    ElementPtr element(new Element(name));
     Element* handle = element.get();
     std::lock_guard lock(mutex_);
     unowned_.emplace(handle, std::move(element));
@@ -191,10 +193,10 @@ bool XmlLibrary::XMLSetContent(XmlElement* element, const char* text) {
   }
 }
 
-std::unique_ptr<Element> XmlLibrary::Adopt(Element* child, Element* newParent) {
+ElementPtr XmlLibrary::Adopt(Element* child, Element* newParent) {
   const auto it = unowned_.find(child);
   if (it == unowned_.end() || IsWithin(newParent, child)) return nullptr;
-  std::unique_ptr<Element> adopted = std::move(it->second);
+  ElementPtr adopted = std::move(it->second);
   unowned_.erase(it);
   return adopted;
 }
@@ -208,7 +210,7 @@ bool XmlLibrary::XMLAddChild(XmlElement* parent, XmlElement* child) {
     return false;
   }
   std::lock_guard lock(mutex_);
-  std::unique_ptr<Element> adopted = Adopt(FromHandle(child), &target);
+  ElementPtr adopted = Adopt(FromHandle(child), &target);
   if (!adopted) return false;
   target.Append(std::move(adopted));
   return true;

@@ -36,6 +36,9 @@ struct LibraryBase : PluginLibrary {
   Catalog* lb_Catalog = nullptr;      // "Vendral.catalog"
   Menu* lb_MenuStrip = nullptr;
   ErrorHelpList* lb_ErrorHelp = nullptr;
+  // The settings window's target copies (user value the target) while it
+  // is open: the names a target being edited must not take.
+  const NodeList* lb_TargetsInEdit = nullptr;
 };
 
 // Runs the library's initialisation; none when a library, a class or an

@@ -117,7 +117,8 @@ struct PluginInterface {
                                       const TagItem* tags);
   /* 64 */ void (*FreeTarget)(PluginInterface* self, BuildTarget* target);
   /* 65 */ BuildTarget* (*AllocTarget)(PluginInterface* self, const char* name);
-  /* 66 */ SlotMethod EditTargets;
+  /* 66 */ uint32_t (*EditTargets)(PluginInterface* self, HostApp* app, HostProject* project,
+                                   BuildTarget* target, int32_t isNew);
   /* 67 */ uint32_t (*AddPendingFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 68 */ uint32_t (*AssignNewFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 69 */ SlotMethod Empty69;

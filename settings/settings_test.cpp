@@ -26,7 +26,7 @@ struct EditorCall {
   int32_t isNew = 0;
 };
 std::vector<EditorCall> g_editorCalls;
-uintptr_t g_editorAnswer = 1;
+uint32_t g_editorAnswer = 1;
 
 class SettingsTest : public testsupport::PluginFixture {
  protected:
@@ -218,14 +218,14 @@ TEST_F(SettingsTest, DeletingEveryTargetThenDiscarding) {
 
 TEST_F(SettingsTest, NewAndEditedTargetsGetTheCompilerAsLinker) {
   struct Recorder {
-    static uintptr_t Edit(PluginInterface* self, HostApp* app, HostProject* project,
-                          BuildTarget* target, int32_t isNew) {
+    static uint32_t Edit(PluginInterface* self, HostApp* app, HostProject* project,
+                         BuildTarget* target, int32_t isNew) {
       (void)self, (void)app, (void)project;
       g_editorCalls.push_back({target->bt_Linker, target->bt_Flags, isNew});
       return g_editorAnswer;
     }
   };
-  main()->EditTargets = reinterpret_cast<SlotMethod>(&Recorder::Edit);
+  main()->EditTargets = &Recorder::Edit;
   record().hp_Targets.front()->bt_Linker.clear();
   record().hp_Flags = PRJF_AUTOMAKE;
   EXPECT_EQ(Run("page compiler\nchoose \"_Compiler name:\" \"Specify >>\"\n"
@@ -246,11 +246,11 @@ TEST_F(SettingsTest, NewAndEditedTargetsGetTheCompilerAsLinker) {
 TEST_F(SettingsTest, NewTargetNotAcceptedIsDropped) {
   g_editorAnswer = 0;
   struct Recorder {
-    static uintptr_t Edit(PluginInterface*, HostApp*, HostProject*, BuildTarget*, int32_t) {
+    static uint32_t Edit(PluginInterface*, HostApp*, HostProject*, BuildTarget*, int32_t) {
       return g_editorAnswer;
     }
   };
-  main()->EditTargets = reinterpret_cast<SlotMethod>(&Recorder::Edit);
+  main()->EditTargets = &Recorder::Edit;
   EXPECT_EQ(Run("page targets\npress _New\nshow\nclose\n"), 0);
   EXPECT_FALSE(Shows("demo_new_target"));
   EXPECT_EQ(record().hp_Targets.size(), 2u);

@@ -63,5 +63,9 @@ int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);
 int RunSettings(Context& context);
+int RunTargets(Context& context);
+int RunRules(Context& context);
+int RunIncludes(Context& context);
+int RunVariables(Context& context);
 
 }  // namespace corvane::cli

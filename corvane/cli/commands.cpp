@@ -146,6 +146,36 @@ const std::vector<Command>& Commands() {
        "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
        "usage, no display, or a script step that could not be followed.\n",
        RunSettings},
+      {"targets", "targets PROJECT.qpx [--target NAME | --new] [--script FILE|-] [--visible]",
+       "Open the target editor.",
+       "Shows the target editor the settings window opens, on the target NAME, on a\n"
+       "new target (--new), or else on the first target (a new one when the project\n"
+       "has none): its name, linker, switches, options, and the objects and\n"
+       "libraries it is linked from. The project file is saved when the editor is\n"
+       "confirmed (a new target is then added).\n"
+       "  --script FILE   follow a script instead of a person (- for standard input);\n"
+       "                  see docs/gui-scripts.md\n"
+       "  --visible       with --script: drive the desktop GUI itself\n"
+       "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
+       "usage, no display, or a script step that could not be followed.\n",
+       RunTargets},
+      {"rules", "rules PROJECT.qpx [--script FILE|-] [--visible]", "Open the custom rules editor.",
+       "Shows the custom Makefile rules window the settings window opens: new rules,\n"
+       "their dependencies, commands and when they run, their order, and \"_Run\".\n"
+       "The window works on a copy; \"O_K\" takes it and the project file is saved.\n"
+       "Options and exit status as for \"targets\".\n",
+       RunRules},
+      {"includes", "includes PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom includes editor.",
+       "Shows the window of the files the Makefile includes, as the settings window\n"
+       "opens it. Options and exit status as for \"targets\".\n",
+       RunIncludes},
+      {"variables", "variables PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom variables editor.",
+       "Shows the window of the variables the Makefile defines (a disabled one is\n"
+       "written commented out), as the settings window opens it. Options and exit\n"
+       "status as for \"targets\".\n",
+       RunVariables},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"

@@ -112,6 +112,66 @@ TEST_F(QtSettingsTest, EveryPageOnTheScreen) {
   }
 }
 
+// The windows the settings window opens, each on the screen with a picture
+// taken: the Makefile content editors, the rule and variable editors, the
+// target editor with "Add Objects", and the host's two editors.
+TEST_F(QtSettingsTest, EditorWindowsOnTheScreen) {
+  HostProject& p = project_->record();
+  PluginData& d = *p.hp_PluginData;
+  for (const char* name : {"src/main.c", "src/util.c", "lib/libfoo.a"}) {
+    project_->AddFile(p.hp_Directory + "/" + name);
+  }
+  auto shot = [](const std::string& file) {
+    return "screenshot \"" + kShots + "/" + file + "\"\n";
+  };
+  auto run = [&](int32_t page, const std::string& script) {
+    std::string why;
+    host().SetGuiBackend(
+        corvane::gui::MakeQtBackend(corvane::gui::ParseScript(script), stdout, stderr, why));
+    uint16_t result = main()->OpenProjectSettings(main(), app(), &p, &d, page);
+    host().SetGuiBackend(nullptr);
+    return result;
+  };
+  run(16, "press _New\ntype \"Rule Name\" install\npress New\nanswer _OK prog\n" +
+              shot("editor-rule.png") + "press O_K\n" + shot("editor-rules.png") + "key return\n");
+  run(17, "press _New\nfile Work:mk extra.mk\n" + shot("editor-includes.png") + "key return\n");
+  run(18, "press _New\ntype _Name: LIBS\n" + shot("editor-variable.png") + "key return\n" +
+              shot("editor-variables.png") + "key return\n");
+
+  std::string why;
+  host().SetGuiBackend(corvane::gui::MakeQtBackend(
+      corvane::gui::ParseScript(shot("editor-target.png") + "press \"Add objects\"\n" +
+                                shot("editor-add-objects.png") + "close\nclose\n"),
+      stdout, stderr, why));
+  main()->EditTargets(main(), app(), &p, p.hp_Targets.front(), 0);
+  host().SetGuiBackend(corvane::gui::MakeQtBackend(
+      corvane::gui::ParseScript("select Constructs 1\n" + shot("editor-constructs.png") +
+                                "close\n"),
+      stdout, stderr, why));
+  host().host().EditConstructs(app(), &d.pd_Constructs);
+  ErrorHelpList help;
+  help.push_back(ErrorHelp{0,
+                           {ErrorPattern{"undefined reference", EPK_SUBSTRING, 0}},
+                           "A function is used but never defined.\nLink its object."});
+  NodeList labels;
+  for (const char* label : {"GCC", "VBCC", "Other"}) labels.push_back(ListNode{{label}});
+  host().SetGuiBackend(
+      corvane::gui::MakeQtBackend(corvane::gui::ParseScript("select Entries 1\nselect Matches 1\n" +
+                                                            shot("editor-errors.png") + "close\n"),
+                                  stdout, stderr, why));
+  host().host().EditLexFile(app(), &p, &help, "Vendral_Errors.lex", &labels, 6);
+  host().SetGuiBackend(nullptr);
+
+  for (const char* file :
+       {"editor-rule.png", "editor-rules.png", "editor-includes.png", "editor-variable.png",
+        "editor-variables.png", "editor-target.png", "editor-add-objects.png",
+        "editor-constructs.png", "editor-errors.png"}) {
+    ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
+    std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
+    ExpectNotBlank(kShots + "/" + file);
+  }
+}
+
 // A person's clicks and keys: the "_2 Make" tab, a box ticked, Return.
 TEST_F(QtSettingsTest, ClicksAndKeysReachThePlugin) {
   auto shown = [] {

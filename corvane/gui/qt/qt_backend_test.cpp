@@ -29,10 +29,11 @@ namespace fs = std::filesystem;
 const std::string kShots = std::string(VENDRAL_PROGDIR) + "/../screenshots";
 
 // A picture with text on it: many colours, some of them dark.
-void ExpectNotBlank(const std::string& path) {
+// Narrow windows (the target editor, "Add Objects") pass a smaller width.
+void ExpectNotBlank(const std::string& path, int minWidth = 300) {
   QImage image(QString::fromStdString(path));
   ASSERT_FALSE(image.isNull()) << path;
-  EXPECT_GT(image.width(), 300) << path;
+  EXPECT_GT(image.width(), minWidth) << path;
   EXPECT_GT(image.height(), 200) << path;
   std::set<QRgb> colours;
   int dark = 0;
@@ -168,7 +169,7 @@ TEST_F(QtSettingsTest, EditorWindowsOnTheScreen) {
         "editor-constructs.png", "editor-errors.png"}) {
     ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
     std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
-    ExpectNotBlank(kShots + "/" + file);
+    ExpectNotBlank(kShots + "/" + file, 150);
   }
 }
 

@@ -107,7 +107,8 @@ uint32_t EditCustomVariable(LibraryBase* base, HostApp* app, ListNode* row, bool
     gui.layout->DisposeObject(root);
     return 0;
   }
-  if (isNew) e.window->ActivateGadget(e.name);
+  // A new variable is named first; the field takes input once it is shown.
+  if (isNew && e.window->Open()) e.window->ActivateGadget(e.name);
   RunModal(
       e.window, e.done, [&](uint32_t input, uint16_t code) { Handle(e, input, code); }, &e.changed);
   bool changed = e.kept && e.changed;

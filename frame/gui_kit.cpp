@@ -60,6 +60,17 @@ Gadget* NewButton(const GuiClasses& gui, uint32_t id, const std::string& label,
   return Make(gui.button, spec);
 }
 
+Gadget* NewNamedButton(const GuiClasses& gui, uint32_t id, const std::string& label,
+                       const std::string& name, const std::string& hint, bool disabled) {
+  GadgetSpec spec;
+  spec.id = id;
+  spec.label = label;
+  spec.name = name;
+  spec.hint = hint;
+  spec.disabled = disabled;
+  return Make(gui.button, spec);
+}
+
 Gadget* NewGlyphButton(const GuiClasses& gui, uint32_t id, ButtonGlyph glyph,
                        const std::string& name, const std::string& hint, bool disabled) {
   GadgetSpec spec;

@@ -40,6 +40,10 @@ GuiClasses GetGuiClasses(const LibraryBase* base);
 Gadget* NewGroup(const GuiClasses& gui, bool vertical, const std::string& frameTitle = "");
 Gadget* NewButton(const GuiClasses& gui, uint32_t id, const std::string& label,
                   const std::string& hint, bool disabled = false);
+// A button whose label another button of the window shares: its name tells
+// the two apart.
+Gadget* NewNamedButton(const GuiClasses& gui, uint32_t id, const std::string& label,
+                       const std::string& name, const std::string& hint, bool disabled = false);
 Gadget* NewGlyphButton(const GuiClasses& gui, uint32_t id, ButtonGlyph glyph,
                        const std::string& name, const std::string& hint, bool disabled = false);
 Gadget* NewString(const GuiClasses& gui, uint32_t id, const std::string& label,

@@ -197,30 +197,18 @@ struct ListNames {
   CatString frame, hint, list, newName, editName, deleteName, up, down;
 };
 
-// The two lists' buttons carry the same labels; their names tell them apart.
-Gadget* NamedButton(const GuiClasses& gui, uint32_t id, const std::string& label,
-                    const std::string& name, const std::string& hint, bool disabled) {
-  GadgetSpec spec;
-  spec.id = id;
-  spec.label = label;
-  spec.name = name;
-  spec.hint = hint;
-  spec.disabled = disabled;
-  return gui.button ? gui.button->NewObject(spec) : nullptr;
-}
-
 Gadget* BuildList(RuleEditor& e, const GuiClasses& gui, int index, const ListNames& n) {
   RuleList& l = e.lists[index];
   const uint32_t first = GID_LISTS + index * kListIds;
   Gadget* group = NewGroup(gui, false, e.Text(n.frame));
   Gadget* buttons = NewGroup(gui, true);
   l.list = NewColumnList(gui, first + L_LIST, e.Text(n.list), l.entries, 1, e.Text(n.hint));
-  Gadget* create = NamedButton(gui, first + L_NEW, e.Text(msg::kRuleListNew), e.Text(n.newName),
-                               e.Text(msg::kRulesNewHint), false);
-  l.edit = NamedButton(gui, first + L_EDIT, e.Text(msg::kRuleListEdit), e.Text(n.editName),
-                       e.Text(msg::kRulesEditHint), true);
-  l.remove = NamedButton(gui, first + L_DELETE, e.Text(msg::kRuleListDelete), e.Text(n.deleteName),
-                         e.Text(msg::kRulesDeleteHint), true);
+  Gadget* create = NewNamedButton(gui, first + L_NEW, e.Text(msg::kRuleListNew), e.Text(n.newName),
+                                  e.Text(msg::kRulesNewHint), false);
+  l.edit = NewNamedButton(gui, first + L_EDIT, e.Text(msg::kRuleListEdit), e.Text(n.editName),
+                          e.Text(msg::kRulesEditHint), true);
+  l.remove = NewNamedButton(gui, first + L_DELETE, e.Text(msg::kRuleListDelete),
+                            e.Text(n.deleteName), e.Text(msg::kRulesDeleteHint), true);
   l.up = NewGlyphButton(gui, first + L_UP, ButtonGlyph::UpArrow, e.Text(n.up),
                         e.Text(msg::kRulesUpHint), true);
   l.down = NewGlyphButton(gui, first + L_DOWN, ButtonGlyph::DownArrow, e.Text(n.down),

@@ -284,16 +284,6 @@ struct ListNames {
   CatString frame, list, add, remove, up, down;
 };
 
-Gadget* NamedButton(const GuiClasses& gui, uint32_t id, const std::string& label,
-                    const std::string& name, bool disabled) {
-  GadgetSpec spec;
-  spec.id = id;
-  spec.label = label;
-  spec.name = name;
-  spec.disabled = disabled;
-  return gui.button ? gui.button->NewObject(spec) : nullptr;
-}
-
 Gadget* BuildList(TargetEditor& e, const GuiClasses& gui, int index, const ListNames& n) {
   PickList& l = e.lists[index];
   const uint32_t first = GID_LISTS + index * kListIds;
@@ -301,9 +291,10 @@ Gadget* BuildList(TargetEditor& e, const GuiClasses& gui, int index, const ListN
   Gadget* buttons = NewGroup(gui, true);
   l.list = NewColumnList(gui, first + L_LIST, e.Text(n.list), &l.chosen, 1,
                          e.Text(msg::kLinkerListHint));
-  l.add =
-      NamedButton(gui, first + L_ADD, e.Text(msg::kAddButton), e.Text(n.add), l.available.empty());
-  l.remove = NamedButton(gui, first + L_REMOVE, e.Text(msg::kRemoveButton), e.Text(n.remove), true);
+  l.add = NewNamedButton(gui, first + L_ADD, e.Text(msg::kAddButton), e.Text(n.add), "",
+                         l.available.empty());
+  l.remove =
+      NewNamedButton(gui, first + L_REMOVE, e.Text(msg::kRemoveButton), e.Text(n.remove), "", true);
   l.up = NewGlyphButton(gui, first + L_UP, ButtonGlyph::UpArrow, e.Text(n.up), "", true);
   l.down = NewGlyphButton(gui, first + L_DOWN, ButtonGlyph::DownArrow, e.Text(n.down), "", true);
   bool ok = Add(buttons, l.add) && Add(buttons, l.remove) && Add(buttons, l.up) &&

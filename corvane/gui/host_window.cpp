@@ -42,18 +42,24 @@ bool AddAll(ModelGadget* group, std::initializer_list<ModelGadget*> children) {
 }
 
 bool RunHostWindow(Backend* backend, const WindowSpec& spec, const bool& done,
-                   const std::function<void(ModelWindow&, uint32_t, uint16_t)>& handle) {
+                   const std::function<void(ModelWindow&, uint32_t id)>& gadgetUp) {
   if (!backend || !spec.root) {
     delete static_cast<ModelGadget*>(spec.root);
     return false;
   }
   ModelWindow window(backend, spec);
   if (!window.Open()) return false;
-  while (!done && window.WaitInput()) {
+  bool closed = false;
+  while (!done && !closed && window.WaitInput()) {
     uint16_t code = 0;
     uint32_t input;
-    while (!done && (input = window.HandleInput(&code)) != WMHI_LASTMSG) {
-      handle(window, input, code);
+    while (!done && !closed && (input = window.HandleInput(&code)) != WMHI_LASTMSG) {
+      const uint32_t kind = input & WMHI_CLASSMASK;
+      if (kind == WMHI_CLOSEWINDOW || (kind == WMHI_VANILLAKEY && code == KEY_ESCAPE)) {
+        closed = true;
+      } else if (kind == WMHI_GADGETUP) {
+        gadgetUp(window, input & WMHI_GADGETMASK);
+      }
     }
   }
   window.Close();

@@ -19,10 +19,11 @@ ModelGadget* NewHostButton(uint32_t id, const std::string& label, bool disabled 
 // Adds the children in order; false (and nothing added) when one is none.
 bool AddAll(ModelGadget* group, std::initializer_list<ModelGadget*> children);
 
-// Runs a modal window: handle gets each input until done is set or no more
-// input can come. False when it could not be opened (no back end).
+// Runs a modal window: gadgetUp gets the id of each gadget the user used
+// until done is set; the close gadget and Escape end it too, as does input
+// that can no longer come. False when it could not be opened (no back end).
 bool RunHostWindow(Backend* backend, const WindowSpec& spec, const bool& done,
-                   const std::function<void(ModelWindow&, uint32_t, uint16_t)>& handle);
+                   const std::function<void(ModelWindow&, uint32_t id)>& gadgetUp);
 
 // The row of a list at index, or none.
 ListNode* HostRowAt(NodeList& list, int32_t index);

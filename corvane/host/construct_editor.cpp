@@ -103,20 +103,7 @@ void FieldLeft(ConstructEditor& e, uint32_t id) {
   }
 }
 
-void Handle(ConstructEditor& e, gui::ModelWindow& window, uint32_t input, uint16_t code) {
-  switch (input & WMHI_CLASSMASK) {
-    case WMHI_CLOSEWINDOW:
-      e.done = true;
-      return;
-    case WMHI_VANILLAKEY:
-      if (code == KEY_ESCAPE) e.done = true;
-      return;
-    case WMHI_GADGETUP:
-      break;
-    default:
-      return;
-  }
-  uint32_t id = input & WMHI_GADGETMASK;
+void Handle(ConstructEditor& e, gui::ModelWindow& window, uint32_t id) {
   switch (id) {
     case GID_LIST:
       ShowChosen(e);
@@ -240,9 +227,7 @@ int32_t HostLibrary::EditConstructs(HostApp* app, NodeList* constructs) {
   spec.root = Build(e);
   if (!spec.root) return 0;
   if (!gui::RunHostWindow(requesters_.backend(), spec, e.done,
-                          [&](gui::ModelWindow& window, uint32_t input, uint16_t code) {
-                            Handle(e, window, input, code);
-                          })) {
+                          [&](gui::ModelWindow& window, uint32_t id) { Handle(e, window, id); })) {
     return 0;
   }
   if (!e.saved || !e.changed) return 0;

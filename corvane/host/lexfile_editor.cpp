@@ -204,21 +204,9 @@ void MatchEdited(LexEditor& e, uint32_t id) {
   e.matchList->SetNumber(index);
 }
 
-void Handle(LexEditor& e, uint32_t input, uint16_t code) {
-  switch (input & WMHI_CLASSMASK) {
-    case WMHI_CLOSEWINDOW:
-      e.done = true;
-      return;
-    case WMHI_VANILLAKEY:
-      if (code == KEY_ESCAPE) e.done = true;
-      return;
-    case WMHI_GADGETUP:
-      break;
-    default:
-      return;
-  }
+void Handle(LexEditor& e, uint32_t id) {
   ErrorHelp* entry = ChosenEntry(e);
-  switch (input & WMHI_GADGETMASK) {
+  switch (id) {
     case GID_ENTRIES:
       ShowEntry(e);
       break;
@@ -230,7 +218,7 @@ void Handle(LexEditor& e, uint32_t input, uint16_t code) {
       break;
     case GID_UP:
     case GID_DOWN:
-      MoveEntry(e, (input & WMHI_GADGETMASK) == GID_UP);
+      MoveEntry(e, id == GID_UP);
       break;
     case GID_COMPILER:
       if (!entry) break;
@@ -256,7 +244,7 @@ void Handle(LexEditor& e, uint32_t input, uint16_t code) {
     case GID_MATCH_TEXT:
     case GID_MATCH_KIND:
     case GID_MATCH_CASE:
-      MatchEdited(e, input & WMHI_GADGETMASK);
+      MatchEdited(e, id);
       break;
     case GID_SAVE:
       e.done = e.saved = true;
@@ -376,9 +364,8 @@ int32_t HostLibrary::EditLexFile(HostApp* app, HostProject* /*project*/, ErrorHe
   spec.screen = app ? app->ha_ScreenName : "";
   spec.root = Build(e);
   if (!spec.root) return 0;
-  if (!gui::RunHostWindow(
-          requesters_.backend(), spec, e.done,
-          [&](gui::ModelWindow&, uint32_t input, uint16_t code) { Handle(e, input, code); })) {
+  if (!gui::RunHostWindow(requesters_.backend(), spec, e.done,
+                          [&](gui::ModelWindow&, uint32_t id) { Handle(e, id); })) {
     return 0;
   }
   if (!e.saved || !e.changed) return 0;

@@ -15,6 +15,20 @@ namespace vendral {
 
 namespace {
 
+// Target names are checked against the copies while the window is open.
+class TargetsInEdit {
+ public:
+  TargetsInEdit(PluginInterface* self, const NodeList* rows) : self_(self) {
+    SetTargetsInEdit(self_, rows);
+  }
+  ~TargetsInEdit() { SetTargetsInEdit(self_, nullptr); }
+  TargetsInEdit(const TargetsInEdit&) = delete;
+  TargetsInEdit& operator=(const TargetsInEdit&) = delete;
+
+ private:
+  PluginInterface* self_;
+};
+
 const char* const kHelpAnchors[] = {
     "projectinfo.html#general", "projectinfo.html#buildscript", "projectinfo.html#compiler",
     "projectinfo.html#linker",  "projectinfo.html#environment", "projectinfo.html#helpasyoutype"};
@@ -196,10 +210,8 @@ uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* p
   if (w.window->Open()) {
     if (page == kSettingsGeneral && w.name) w.window->ActivateGadget(w.name);
     w.host->LockGUI(app);
-    // Target names are checked against the copies while they are edited.
-    SetTargetsInEdit(self, &w.targets);
+    TargetsInEdit copies(self, &w.targets);
     RunEventLoop(w);
-    SetTargetsInEdit(self, nullptr);
     w.host->UnlockGUI(app);
   }
 

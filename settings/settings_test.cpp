@@ -256,6 +256,19 @@ TEST_F(SettingsTest, NewTargetNotAcceptedIsDropped) {
   EXPECT_EQ(record().hp_Targets.size(), 2u);
 }
 
+// Names are checked against the window's copies, not the saved targets.
+TEST_F(SettingsTest, TargetRenamedToANameAnotherCopyTook) {
+  record().hp_Flags = PRJF_AUTOMAKE;
+  EXPECT_EQ(Run("page targets\nselect Targets demo\npress _Edit...\ntype \"_Target Name\" x\n"
+                "key return\nselect Targets tool\npress _Edit...\ntype \"_Target Name\" X\n"
+                "key return\nanswer O_K\ntype \"_Target Name\" demo\nkey return\nkey return\n"),
+            1);
+  EXPECT_TRUE(Shows("A target named \\\"X\\\" exists already."));
+  ASSERT_EQ(record().hp_Targets.size(), 2u);
+  EXPECT_EQ(record().hp_Targets.front()->bt_Name, "x");
+  EXPECT_EQ(record().hp_Targets.back()->bt_Name, "demo");
+}
+
 TEST_F(SettingsTest, WBStartupReplacesDonotwait) {
   std::ofstream(dir_ + "/demo.qpx.info") << "(DONOTWAIT)\nTOOLPRI=5\nDONOTWAIT\n";
   DosLock* lock = host().dos().Lock(record().hp_Directory, SHARED_LOCK);

@@ -8,6 +8,7 @@
 #include "corvane/cli/window_session.h"
 #include "settings/OpenProjectSettings.h"
 #include "targets/BuildTarget.h"
+#include "targets/target_files.h"
 
 namespace corvane::cli {
 
@@ -73,12 +74,7 @@ bool PickTarget(Context& context, Host& host, HostProject& p, const EditorArgs& 
   }
   // As the settings window's "_New" makes one.
   PluginInterface* main = host.main();
-  std::string name = p.hp_Name + "_new_target";
-  for (long n = 1; std::any_of(p.hp_Targets.begin(), p.hp_Targets.end(),
-                               [&](const BuildTarget* t) { return t->bt_Name == name; });
-       ++n) {
-    name = p.hp_Name + "_new_target(" + std::to_string(n) + ")";
-  }
+  std::string name = vendral::MakeNewTargetName(&p, p.hp_Targets);
   target = main->AllocTarget(main, name.c_str());
   if (!target) {
     std::fprintf(context.err, "corvane targets: out of memory\n");

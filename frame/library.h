@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frame/plugin_library.h"
+#include "host/dictionary.h"
 #include "host/errorhelp.h"
 #include "host/host_services.h"
 #include "host/locale.h"
@@ -39,6 +40,8 @@ struct LibraryBase : PluginLibrary {
   // The settings window's target copies (user value the target) while it
   // is open: the names a target being edited must not take.
   const NodeList* lb_TargetsInEdit = nullptr;
+  // The dictionary current for all projects of this kind, or none.
+  LexDictionary* lb_Dictionary = nullptr;
 };
 
 // Runs the library's initialisation; none when a library, a class or an

@@ -5,11 +5,17 @@
 
 namespace vendral {
 
+struct LibraryBase;
+
 void FillProjectDataSlots(PluginInterface* iface);  // main/PluginData, targets
 void FillOutputSlots(PluginInterface* iface);       // output
 void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
 void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
 void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
-void FillSettingsSlots(PluginInterface* iface);     // settings
+void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
+
+// Frees the current dictionary, whatever its use count, when the library goes.
+void ReleaseCurrentDictionary(LibraryBase* base);
+void FillSettingsSlots(PluginInterface* iface);  // settings
 
 }  // namespace vendral

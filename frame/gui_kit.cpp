@@ -156,6 +156,22 @@ Gadget* NewColumnList(const GuiClasses& gui, uint32_t id, const std::string& nam
   return Make(gui.listbrowser, spec);
 }
 
+Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name,
+                        NodeList* list, const std::vector<std::string>& titles,
+                        const std::string& hint, bool readOnly) {
+  GadgetSpec spec;
+  spec.name = name;
+  spec.id = id;
+  spec.list = list;
+  spec.number = -1;
+  spec.columns = static_cast<int32_t>(titles.size());
+  spec.columnTitles = titles;
+  spec.sortable = true;
+  spec.hint = hint;
+  spec.readOnly = readOnly;
+  return Make(gui.listbrowser, spec);
+}
+
 Gadget* NewRichEdit(const GuiClasses& gui, uint32_t id, const std::string& name,
                     const std::string& text, const std::string& hint) {
   GadgetSpec spec;

@@ -81,7 +81,8 @@ struct PluginInterface {
   /* 33 */ int32_t (*LoadDictionary)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 34 */ uint32_t (*SaveDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                       LexDictionary* dictionary, uint16_t showProgress);
-  /* 35 */ SlotMethod EditDictionary;
+  /* 35 */ uint32_t (*EditDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      LexNode** entry);
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
   /* 38 */ SlotMethod ChooseHelpItem;

@@ -71,6 +71,7 @@ int RunDictInfo(Context& context, const std::vector<std::string>& args);
 int RunDictLookup(Context& context, const std::vector<std::string>& args);
 int RunDictFind(Context& context, const std::vector<std::string>& args);
 int RunDictAddLextra(Context& context, const std::vector<std::string>& args);
+int RunDictEdit(Context& context, const std::vector<std::string>& args);
 int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);

@@ -223,10 +223,10 @@ const std::vector<Command>& Commands() {
        "                    object per file, {\"file\": PATH, \"nodes\": [...]}, or\n"
        "                    {\"file\": PATH, \"error\": TEXT} for a file not read\n",
        RunQuickLink},
-      {"dict", "dict build|info|lookup|find|add-lextra ...",
+      {"dict", "dict build|info|lookup|find|add-lextra|edit ...",
        "Build, inspect and search the SDK dictionary.",
        "build [--functions|--syntax] [--structures] [--defines] [--enumerations]\n"
-       "      [--defaults] [--answer N]...\n"
+       "      [--defaults] [--script FILE|-] [--visible] [--answer N]...\n"
        "    Builds the dictionary from the SDK behind the SDK: assign: the headers of\n"
        "    SDK:include/include_h (and the MUI, newlib and clib2 include directories),\n"
        "    the interface descriptions of SDK:Include/Interfaces and SDK:MUI/xml, and\n"
@@ -234,10 +234,15 @@ const std::vector<Command>& Commands() {
        "    unticked) and skip it: --functions (or --syntax) adds the OS functions to\n"
        "    the syntax file syntax/c.xml, the other three take in the system's\n"
        "    structures, defines and enumerations. --defaults takes the options the\n"
-       "    last build used. Without either the window asks on a terminal. A progress\n"
-       "    bar runs on the error stream; Ctrl-C is its Cancel button and leaves the\n"
-       "    old dictionary and syntax file as they were. The issues met are printed\n"
-       "    at the end. Saved as Dictionaries/Vendral.lex in the configuration.\n"
+       "    last build used. Without either, the options window asks: with --script\n"
+       "    the script drives it (and the issue window), on the desktop when the\n"
+       "    command runs on a terminal with a display (or --visible), else the\n"
+       "    options are asked on the terminal; without a terminal the last build's\n"
+       "    options are taken. A progress bar runs on the error stream; Ctrl-C is\n"
+       "    its Cancel button and leaves the old dictionary and syntax file as they\n"
+       "    were. The issues met are shown at the end, in a window the user sorts\n"
+       "    by issue, file or line (printed when there is no window). Saved as\n"
+       "    Dictionaries/Vendral.lex in the configuration.\n"
        "    Exit status 1 when cancelled or nothing was built, 2 without an SDK.\n"
        "info [--json]\n"
        "    Entries by kind, build options, version, Lextras, file size, load time.\n"
@@ -249,7 +254,13 @@ const std::vector<Command>& Commands() {
        "    and enumerations, then the dictionary's structures, interfaces and\n"
        "    functions, then an include file of that name; and the interface global.\n"
        "add-lextra FILE.lextra\n"
-       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n",
+       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n"
+       "edit [NAME] [--script FILE|-] [--visible]\n"
+       "    The dictionary editor on the entry NAME (a function or structure of that\n"
+       "    name first), or on a new entry whose kind it asks. \"_Save\" saves the\n"
+       "    dictionary file; \"_Cancel\" leaves it untouched. The desktop GUI with a\n"
+       "    display, the script's steps with --script (docs/gui-scripts.md).\n"
+       "    Exit status 1 without a dictionary or such an entry.\n",
        RunDict},
       {"sdk", "sdk init DIR [--include HEADERS]",
        "Lay out an SDK directory over this machine's headers.",

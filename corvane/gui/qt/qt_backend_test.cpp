@@ -18,6 +18,8 @@
 #include <iostream>
 #include <set>
 
+#include "corvane/paths/host_path.h"
+#include "main/GetFunctions/Field.h"
 #include "main/PluginData/PluginData.h"
 #include "testsupport/demo_project.h"
 #include "testsupport/plugin_fixture.h"
@@ -167,6 +169,65 @@ TEST_F(QtSettingsTest, EditorWindowsOnTheScreen) {
        {"editor-rule.png", "editor-rules.png", "editor-includes.png", "editor-variable.png",
         "editor-variables.png", "editor-target.png", "editor-add-objects.png",
         "editor-constructs.png", "editor-errors.png"}) {
+    ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
+    std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
+    ExpectNotBlank(kShots + "/" + file, 150);
+  }
+}
+
+// The dictionary build's options and issue windows and the dictionary
+// editor on both kinds of entry.
+TEST_F(QtSettingsTest, DictionaryWindowsOnTheScreen) {
+  const std::string sdk = config().path() + "/sdk";
+  config().Write("sdk/include/include_h/dos.h", "struct Lock\n{\n  long fl_Key;\n};\n");
+  config().Write("sdk/include/interfaces/readme.txt", "not an interface\n");
+  config().Write("sdk/include/interfaces/broken.xml", "<?xml version=\"1.0\"?>\n<library>\n");
+  config().Write("sdk/include/interfaces/dos.xml",
+                 "<?xml version=\"1.0\"?>\n<library openname=\"dos.library\">\n"
+                 "<interface name=\"main\" struct=\"DOSIFace\" global=\"IDOS\">\n"
+                 "<method name=\"Open\" result=\"BPTR\"/></interface></library>\n");
+  corvane::dos::SetAssign("SDK", {sdk});
+  auto shot = [](const std::string& file) {
+    return "screenshot \"" + kShots + "/" + file + "\"\n";
+  };
+  auto show = [&](const std::string& script) {
+    std::string why;
+    host().SetGuiBackend(
+        corvane::gui::MakeQtBackend(corvane::gui::ParseScript(script), stdout, stderr, why));
+  };
+  show("tick \"Include system _structures\"\n" + shot("dict-options.png") +
+       "press O_K\nanswer C_ontinue\nsort Issues Line\n" + shot("dict-issues.png") + "close\n");
+  EXPECT_EQ(main()->BuildDictionary(main(), app(), nullptr, nullptr), 1u);
+
+  LexNode* function = main()->AllocLexNode(main(), app());
+  function->lx_Type = LXT_FUNCTION;
+  function->lx_Target = "Open";
+  function->lx_Extended = "Open( STRPTR name, LONG accessMode )";
+  function->lx_Description = "dos.library/Open\n\n   NAME\n\tOpen -- Open a file.";
+  function->lx_Interface = "IDOS";
+  function->lx_Result = "BPTR";
+  show(shot("dict-editor-function.png") + "close\n");
+  EXPECT_EQ(main()->EditDictionary(main(), app(), nullptr, &function), 0u);
+  main()->FreeLexNode(main(), app(), function);
+
+  LexNode* structure = main()->AllocLexNode(main(), app());
+  structure->lx_Type = LXT_STRUCTURE;
+  structure->lx_Target = "Lock";
+  structure->lx_File = "SDK:include/include_h/dos.h";
+  structure->lx_Line = 1;
+  for (const char* member : {"BPTR fl_Link", "long fl_Key", "long fl_Access"}) {
+    Field* field = vendral::AllocField();
+    field->fd_Def = member;
+    structure->lx_Fields.push_back(field);
+  }
+  show("select \"Structure Fields\" 2\n" + shot("dict-editor-structure.png") + "close\n");
+  EXPECT_EQ(main()->EditDictionary(main(), app(), nullptr, &structure), 0u);
+  main()->FreeLexNode(main(), app(), structure);
+  host().SetGuiBackend(nullptr);
+  main()->FreeDictionary(main(), app(), nullptr, nullptr);
+
+  for (const char* file : {"dict-options.png", "dict-issues.png", "dict-editor-function.png",
+                           "dict-editor-structure.png"}) {
     ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
     std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
     ExpectNotBlank(kShots + "/" + file, 150);

@@ -156,9 +156,9 @@ Gadget* NewColumnList(const GuiClasses& gui, uint32_t id, const std::string& nam
   return Make(gui.listbrowser, spec);
 }
 
-Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name,
-                        NodeList* list, const std::vector<std::string>& titles,
-                        const std::string& hint, bool readOnly) {
+Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name, NodeList* list,
+                        const std::vector<std::string>& titles, const std::string& hint,
+                        bool readOnly) {
   GadgetSpec spec;
   spec.name = name;
   spec.id = id;

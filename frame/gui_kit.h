@@ -66,9 +66,9 @@ Gadget* NewColumnList(const GuiClasses& gui, uint32_t id, const std::string& nam
                       bool readOnly = false);
 // A list with a title over each column that the user sorts by clicking a
 // title (see SortByTitle); read-only when nothing may be selected.
-Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name,
-                        NodeList* list, const std::vector<std::string>& titles,
-                        const std::string& hint, bool readOnly = false);
+Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name, NodeList* list,
+                        const std::vector<std::string>& titles, const std::string& hint,
+                        bool readOnly = false);
 Gadget* NewRichEdit(const GuiClasses& gui, uint32_t id, const std::string& name,
                     const std::string& text, const std::string& hint);
 // A line or lines of text.

@@ -10,16 +10,18 @@ namespace vendral {
 namespace {
 
 bool IsNumber(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits compared without converting, so that no length overflows.
 int CompareNumbers(const std::string& a, const std::string& b) {
   size_t za = a.find_first_not_of('0');
   size_t zb = b.find_first_not_of('0');
-  std::string_view da = za == std::string::npos ? std::string_view() : std::string_view(a).substr(za);
-  std::string_view db = zb == std::string::npos ? std::string_view() : std::string_view(b).substr(zb);
+  std::string_view da =
+      za == std::string::npos ? std::string_view() : std::string_view(a).substr(za);
+  std::string_view db =
+      zb == std::string::npos ? std::string_view() : std::string_view(b).substr(zb);
   if (da.size() != db.size()) return da.size() < db.size() ? -1 : 1;
   return da.compare(db);
 }

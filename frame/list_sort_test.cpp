@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {"99", "123456789012345678901234567890"}},
         SortCase{"NumbersBeforeTextsAndBlanks", {"b", "12", "", "3"}, false, {"3", "12", "", "b"}},
-        SortCase{"CaseIgnored", {"dos.xml", "Exec.xml", "asl.xml"}, false,
+        SortCase{"CaseIgnored",
+                 {"dos.xml", "Exec.xml", "asl.xml"},
+                 false,
                  {"asl.xml", "dos.xml", "Exec.xml"}},
         SortCase{"Falling", {"1", "3", "2"}, true, {"3", "2", "1"}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });

@@ -225,7 +225,7 @@ void AddLextraButton(SettingsWindow& w) {
     FileRequestResult* chosen = w.host->FileRequest(
         w.app->ha_ScreenName.c_str(), w.Text(msg::kSelectLextra), 0, "#?.lextra", "", "", 0);
     if (chosen) {
-      std::string path = Joined(chosen->fr_Drawer, chosen->fr_File);
+      std::string path = JoinedPath(chosen->fr_Drawer, chosen->fr_File);
       w.host->FreeFileRequest(chosen);
       w.lextras->SetList(nullptr);
       AddLextra(w.self, w.app, w.project, path);

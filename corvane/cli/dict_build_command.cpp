@@ -214,9 +214,9 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
       cancelled = cancelled || window.pw_Cancelled;
     }
     // The options are asked before the progress window opens.
-    const bool declined =
-        inWindow ? sdkThere && dialogs.progressWindows().size() == progressBefore
-                 : !dialogs.checkBoxesShown().empty() && dialogs.checkBoxesShown().back().answer == 0;
+    const bool declined = inWindow ? sdkThere && dialogs.progressWindows().size() == progressBefore
+                                   : !dialogs.checkBoxesShown().empty() &&
+                                         dialogs.checkBoxesShown().back().answer == 0;
     const char* why = !sdkThere   ? "there is no SDK: assign (see corvane sdk init)"
                       : declined  ? "the options were cancelled"
                       : cancelled ? "cancelled; the old dictionary stays"

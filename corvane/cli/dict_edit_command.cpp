@@ -14,8 +14,7 @@ constexpr const char* kCommand = "dict edit";
 
 // The entry of that name the editor shows best: a function or a structure
 // before the other kinds, else the first.
-LexNode* FindEntry(HostLibrary& library, const LexDictionary& dictionary,
-                   const std::string& name) {
+LexNode* FindEntry(HostLibrary& library, const LexDictionary& dictionary, const std::string& name) {
   const auto& bucket = dictionary.ld_Buckets[library.HashName(name.c_str()) % kLexBucketCount];
   if (!bucket) return nullptr;
   LexNode* first = nullptr;
@@ -57,8 +56,8 @@ int RunDictEdit(Context& context, const std::vector<std::string>& args) {
     return kExitUsage;
   }
   if (name && name->empty()) {
-    std::fprintf(context.err, "corvane %s: an entry has a name; give one, or none for a new entry\n",
-                 kCommand);
+    std::fprintf(context.err,
+                 "corvane %s: an entry has a name; give one, or none for a new entry\n", kCommand);
     return kExitUsage;
   }
   gui::ScriptRunner* runner = nullptr;

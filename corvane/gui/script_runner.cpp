@@ -233,9 +233,9 @@ bool ScriptRunner::Step(ModelWindow& window, const ScriptStep& step) {
   }
 
   // The steps on one control.
-  static const char* const kControlVerbs[] = {"press", "click",  "tick",   "untick", "toggle",
-                                              "type",  "choose", "select", "double", "activate",
-                                              "sort"};
+  static const char* const kControlVerbs[] = {"press",  "click",    "tick",   "untick",
+                                              "toggle", "type",     "choose", "select",
+                                              "double", "activate", "sort"};
   bool known = false;
   for (const char* name : kControlVerbs) known = known || verb == name;
   if (!known) return Fail(step, "unknown step");

@@ -60,7 +60,7 @@ int32_t AskOnTheHost(LibraryBase* base, HostApp* app, uint32_t& flags) {
 }
 
 struct OptionsWindow {
-  LibraryBase* base;
+  LibraryBase* base = nullptr;
   std::vector<Gadget*> boxes;
   bool done = false;
   bool confirmed = false;
@@ -70,9 +70,9 @@ Gadget* BuildOptions(OptionsWindow& w, const GuiClasses& gui, uint32_t flags) {
   Gadget* root = NewGroup(gui, true);
   bool ok = Add(root, NewLabel(gui, GetString(w.base, msg::kBuildOptionsText)));
   for (size_t i = 0; i < kOptionCount && ok; ++i) {
-    Gadget* box = NewCheckBox(gui, GID_BOX0 + static_cast<uint32_t>(i),
-                              GetString(w.base, kOptions[i].label),
-                              (flags & kOptions[i].flag) != 0, "");
+    Gadget* box =
+        NewCheckBox(gui, GID_BOX0 + static_cast<uint32_t>(i), GetString(w.base, kOptions[i].label),
+                    (flags & kOptions[i].flag) != 0, "");
     w.boxes.push_back(box);
     ok = Add(root, box);
   }
@@ -106,9 +106,12 @@ void HandleOptions(OptionsWindow& w, uint32_t input, uint16_t code) {
 }
 
 // None when the window cannot be made; root is then freed.
-GuiWindow* NewDialog(const GuiClasses& gui, HostApp* app, const char* id, Gadget* root) {
+GuiWindow* NewDialog(const GuiClasses& gui, HostApp* app, const char* id, Gadget* root,
+                     int32_t width = 0, int32_t height = 0) {
   if (!root) return nullptr;
   WindowSpec spec;
+  spec.innerWidth = width;
+  spec.innerHeight = height;
   spec.title = kCorvaneTitle;
   spec.id = id;
   spec.screen = app->ha_ScreenName;
@@ -124,12 +127,12 @@ int32_t AskBuildOptions(LibraryBase* base, HostApp* app, HostProject* /*project*
                         uint32_t& flags) {
   const GuiClasses gui = GetGuiClasses(base);
   if (!gui.complete()) return AskOnTheHost(base, app, flags);
-  OptionsWindow w{base};
+  OptionsWindow w;
+  w.base = base;
   GuiWindow* window = NewDialog(gui, app, kOptionsWindowId, BuildOptions(w, gui, flags));
   if (!window) return AskOnTheHost(base, app, flags);
-  if (!RunModal(window, w.done, [&](uint32_t input, uint16_t code) {
-        HandleOptions(w, input, code);
-      })) {
+  if (!RunModal(window, w.done,
+                [&](uint32_t input, uint16_t code) { HandleOptions(w, input, code); })) {
     gui.window->DisposeWindow(window);
     return AskOnTheHost(base, app, flags);
   }
@@ -161,7 +164,8 @@ void ShowBuildIssues(LibraryBase* base, HostApp* app, const NodeList& issues) {
     if (root) gui.layout->DisposeObject(root);
     return onTheHost();
   }
-  GuiWindow* window = NewDialog(gui, app, kIssuesWindowId, root);
+  // Room for an issue's text beside its file.
+  GuiWindow* window = NewDialog(gui, app, kIssuesWindowId, root, 900, 400);
   if (!window) return onTheHost();
   ListSort sort;
   bool done = false;

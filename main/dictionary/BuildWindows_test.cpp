@@ -56,8 +56,7 @@ struct CancelCase {
   const char* step;
 };
 
-class OptionsCancelled : public BuildWindowsTest,
-                         public testing::WithParamInterface<CancelCase> {};
+class OptionsCancelled : public BuildWindowsTest, public testing::WithParamInterface<CancelCase> {};
 
 TEST_P(OptionsCancelled, LeaveTheDictionaryAndSyntaxFileUntouched) {
   LexDictionary* before = BuildFirst();
@@ -65,9 +64,9 @@ TEST_P(OptionsCancelled, LeaveTheDictionaryAndSyntaxFileUntouched) {
   config().Write("syntax/c.xml", "<syntax/>\n");
   const std::string file = ReadDictionaryFile();
   const size_t progress = host().host().dialogs().progressWindows().size();
-  ASSERT_EQ(Build(std::string("tick \"Include system _defines\"\n") + GetParam().step + "\n",
-                  before),
-            0u);
+  ASSERT_EQ(
+      Build(std::string("tick \"Include system _defines\"\n") + GetParam().step + "\n", before),
+      0u);
   EXPECT_FALSE(windows_.failed());
   EXPECT_EQ(Current(), before);
   EXPECT_EQ(ReadDictionaryFile(), file);
@@ -121,7 +120,7 @@ TEST_F(BuildWindowsTest, TheIssueListSortsByFileAndLine) {
   EXPECT_NE(out.find("columns: \"Issue\" \"File\" \"Line\" (sorted up)"), std::string::npos);
   EXPECT_NE(out.find("columns: \"Issue\" \"File\" \"Line\" (sorted down)"), std::string::npos);
   EXPECT_NE(out.find("columns: \"Issue\" \"File\" (sorted up) \"Line\""), std::string::npos);
-  EXPECT_NE(out.find("SDK:include/interfaces/broken.xml\" | \"5\""), std::string::npos) << out;
+  EXPECT_NE(out.find("include/interfaces/broken.xml\" | \"4\"  (pen 3)"), std::string::npos) << out;
   // The last show: sorted by file.
   std::vector<std::string> files = IssueFiles();
   ASSERT_FALSE(files.empty()) << out;

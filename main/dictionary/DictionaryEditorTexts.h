@@ -8,7 +8,8 @@ namespace vendral::msg {
 inline constexpr CatString kEditorTitle{34000, "Dictionary Editor"};
 inline constexpr CatString kEntryName{5000, "Name"};
 inline constexpr CatString kFunctionNameText{
-    5001, "This is the string that is checked against for a match, and should be the function name."};
+    5001,
+    "This is the string that is checked against for a match, and should be the function name."};
 inline constexpr CatString kStructureNameText{
     5002,
     "This is the string that is checked against for a match, and should be the structure name."};

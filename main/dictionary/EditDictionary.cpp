@@ -34,12 +34,12 @@ enum : uint32_t {
 };
 
 struct Editor {
-  LibraryBase* base;
-  HostServices* host;
-  HostApp* app;
-  LexNode* entry;
-  bool function;
-  bool structure;
+  LibraryBase* base = nullptr;
+  HostServices* host = nullptr;
+  HostApp* app = nullptr;
+  LexNode* entry = nullptr;
+  bool function = false;
+  bool structure = false;
   // The member lines; a line's user value is its member's place in the
   // entry plus one, 0 for a line made or changed here.
   NodeList members;
@@ -86,9 +86,9 @@ bool BuildMembers(Editor& e, const GuiClasses& gui, Gadget* root) {
   e.down = NewGlyphButton(gui, GID_DOWN, ButtonGlyph::DownArrow, "Down", "", true);
   Gadget* buttons = NewGroup(gui, false);
   return AddRow(root, gui, e.Text(msg::kFieldsText), e.list, e.Text(msg::kEntryFields)) &&
-         Add(root, e.member) && Add(buttons, NewButton(gui, GID_NEW, e.Text(msg::kEditorNew), "")) &&
-         Add(buttons, e.remove) && Add(buttons, e.up) && Add(buttons, e.down) &&
-         Add(root, buttons);
+         Add(root, e.member) &&
+         Add(buttons, NewButton(gui, GID_NEW, e.Text(msg::kEditorNew), "")) &&
+         Add(buttons, e.remove) && Add(buttons, e.up) && Add(buttons, e.down) && Add(root, buttons);
 }
 
 Gadget* Build(Editor& e, const GuiClasses& gui) {
@@ -117,8 +117,7 @@ Gadget* Build(Editor& e, const GuiClasses& gui) {
   Gadget* bottom = NewGroup(gui, false);
   ok = ok && Add(bottom, NewButton(gui, GID_SAVE, e.Text(msg::kEditorSave), "")) &&
        Add(bottom, NewSpace(gui)) &&
-       Add(bottom, NewButton(gui, GID_CANCEL, e.Text(msg::kCancelButton), "")) &&
-       Add(root, bottom);
+       Add(bottom, NewButton(gui, GID_CANCEL, e.Text(msg::kCancelButton), "")) && Add(root, bottom);
   if (!ok && root) gui.layout->DisposeObject(root);
   return ok ? root : nullptr;
 }
@@ -169,8 +168,8 @@ void HandleGadget(Editor& e, uint32_t id) {
     case GID_DELETE: {
       ListNode* node = RowAt(&e.members, e.selected);
       if (!node) return;
-      const std::string buttons = std::string(e.Text(msg::kEditorDelete)) + "|" +
-                                  e.Text(msg::kCancelButton);
+      const std::string buttons =
+          std::string(e.Text(msg::kEditorDelete)) + "|" + e.Text(msg::kCancelButton);
       if (e.host->ShowRequester(e.app, kCorvaneTitle, e.Text(msg::kDeleteFieldQuestion),
                                 buttons.c_str(), e.window->ParentWindow(), REQ_QUESTION) != 1) {
         return;
@@ -266,8 +265,13 @@ uint32_t AskKind(LibraryBase* base, HostApp* app) {
 uint32_t RunEditor(LibraryBase* base, HostApp* app, LexNode* entry) {
   GuiClasses gui = GetGuiClasses(base);
   if (!gui.complete()) return 0;
-  Editor e{base, base->lb_IHost, app, entry, entry->lx_Type == LXT_FUNCTION,
-           entry->lx_Type == LXT_STRUCTURE};
+  Editor e;
+  e.base = base;
+  e.host = base->lb_IHost;
+  e.app = app;
+  e.entry = entry;
+  e.function = entry->lx_Type == LXT_FUNCTION;
+  e.structure = entry->lx_Type == LXT_STRUCTURE;
   for (const Field* field : entry->lx_Fields) {
     e.originals.push_back(field);
     ListNode line{{MemberLine(*field)}};

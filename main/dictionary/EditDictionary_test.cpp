@@ -19,9 +19,8 @@ class EditDictionaryTest : public DictionaryFixture {
   }
 
   uint32_t Edit(LexNode*& entry, const std::string& script) {
-    const uint32_t result = windows_(host(), script, [&] {
-      return main()->EditDictionary(main(), app(), nullptr, &entry);
-    });
+    const uint32_t result = windows_(
+        host(), script, [&] { return main()->EditDictionary(main(), app(), nullptr, &entry); });
     EXPECT_FALSE(windows_.failed()) << windows_.output();
     return result;
   }
@@ -146,16 +145,16 @@ TEST_F(EditDictionaryTest, TheMemberListEditsMovesAndDeletes) {
   EXPECT_NE(out.find("button \"Up\" (disabled)"), std::string::npos) << "the first line";
   EXPECT_NE(out.find("button \"Down\" (disabled)"), std::string::npos) << "the last line";
   // The first delete was cancelled; the second took the union.
-  EXPECT_EQ(Lines(entry), (std::vector<std::string>{"struct Node * ln_Succ", "UBYTE ln_Pri",
-                                                    "char * ln_Name"}));
+  EXPECT_EQ(Lines(entry),
+            (std::vector<std::string>{"struct Node * ln_Succ", "UBYTE ln_Pri", "char * ln_Name"}));
   EXPECT_EQ(entry->lx_File, "SDK:include/exec/nodes.h");
   EXPECT_EQ(entry->lx_Line, 30);
 }
 
 TEST_F(EditDictionaryTest, UntouchedNestedMembersKeepTheirMembers) {
   LexNode* entry = Structure();
-  ASSERT_EQ(Edit(entry, "select \"Structure Fields\" 2\npress Up\ntype Name MinNode\npress _Save\n"),
-            1u);
+  ASSERT_EQ(
+      Edit(entry, "select \"Structure Fields\" 2\npress Up\ntype Name MinNode\npress _Save\n"), 1u);
   EXPECT_EQ(entry->lx_Target, "MinNode");
   ASSERT_EQ(entry->lx_Fields.size(), 3u);
   const Field* nested = entry->lx_Fields.front();

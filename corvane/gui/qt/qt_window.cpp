@@ -38,6 +38,16 @@ QColor PenColour(int32_t pen) {
   }
 }
 
+// Columns as wide as their texts, none wider than 60 characters, so that
+// the ones after a long text stay in sight.
+void FitColumns(QTreeWidget* tree, int32_t columns) {
+  const int widest = tree->fontMetrics().averageCharWidth() * 60;
+  for (int32_t c = 0; c + 1 < columns; ++c) {
+    tree->resizeColumnToContents(c);
+    if (tree->columnWidth(c) > widest) tree->setColumnWidth(c, widest);
+  }
+}
+
 constexpr const char* kModified = "corvaneModified";
 
 ModelGadget* GadgetOf(QObject* object) {
@@ -265,6 +275,7 @@ void WindowDialog::FillList(ModelGadget& gadget) {
     if (selected) tree->setCurrentItem(item);
     ++row;
   }
+  if (gadget.spec.sortable) FitColumns(tree, columns);
 }
 
 namespace {
@@ -272,8 +283,8 @@ namespace {
 void ShowSortColumn(QTreeWidget* tree, const GadgetSpec& spec) {
   tree->header()->setSortIndicatorShown(spec.sortColumn >= 0);
   if (spec.sortColumn >= 0) {
-    tree->header()->setSortIndicator(spec.sortColumn,
-                                     spec.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    tree->header()->setSortIndicator(
+        spec.sortColumn, spec.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
 }
 

@@ -87,7 +87,8 @@ struct PluginInterface {
   /* 33 */ int32_t (*LoadDictionary)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 34 */ uint32_t (*SaveDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                       LexDictionary* dictionary, uint16_t showProgress);
-  /* 35 */ SlotMethod EditDictionary;
+  /* 35 */ uint32_t (*EditDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      LexNode** entry);
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
   /* 38 */ SlotMethod ChooseHelpItem;
@@ -135,7 +136,8 @@ struct PluginInterface {
                                       const TagItem* tags);
   /* 64 */ void (*FreeTarget)(PluginInterface* self, BuildTarget* target);
   /* 65 */ BuildTarget* (*AllocTarget)(PluginInterface* self, const char* name);
-  /* 66 */ SlotMethod EditTargets;
+  /* 66 */ uint32_t (*EditTargets)(PluginInterface* self, HostApp* app, HostProject* project,
+                                   BuildTarget* target, int32_t isNew);
   /* 67 */ uint32_t (*AddPendingFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 68 */ uint32_t (*AssignNewFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 69 */ SlotMethod Empty69;

@@ -73,9 +73,14 @@ int RunDictInfo(Context& context, const std::vector<std::string>& args);
 int RunDictLookup(Context& context, const std::vector<std::string>& args);
 int RunDictFind(Context& context, const std::vector<std::string>& args);
 int RunDictAddLextra(Context& context, const std::vector<std::string>& args);
+int RunDictEdit(Context& context, const std::vector<std::string>& args);
 int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);
 int RunSettings(Context& context);
+int RunTargets(Context& context);
+int RunRules(Context& context);
+int RunIncludes(Context& context);
+int RunVariables(Context& context);
 
 }  // namespace corvane::cli

@@ -187,6 +187,36 @@ const std::vector<Command>& Commands() {
        "result instead. --answer N and --text TEXT as for \"menu\". Exit status 1\n"
        "when the tool changed or found nothing.\n",
        RunTool},
+      {"targets", "targets PROJECT.qpx [--target NAME | --new] [--script FILE|-] [--visible]",
+       "Open the target editor.",
+       "Shows the target editor the settings window opens, on the target NAME, on a\n"
+       "new target (--new), or else on the first target (a new one when the project\n"
+       "has none): its name, linker, switches, options, and the objects and\n"
+       "libraries it is linked from. The project file is saved when the editor is\n"
+       "confirmed (a new target is then added).\n"
+       "  --script FILE   follow a script instead of a person (- for standard input);\n"
+       "                  see docs/gui-scripts.md\n"
+       "  --visible       with --script: drive the desktop GUI itself\n"
+       "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
+       "usage, no display, or a script step that could not be followed.\n",
+       RunTargets},
+      {"rules", "rules PROJECT.qpx [--script FILE|-] [--visible]", "Open the custom rules editor.",
+       "Shows the custom Makefile rules window the settings window opens: new rules,\n"
+       "their dependencies, commands and when they run, their order, and \"_Run\".\n"
+       "The window works on a copy; \"O_K\" takes it and the project file is saved.\n"
+       "Options and exit status as for \"targets\".\n",
+       RunRules},
+      {"includes", "includes PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom includes editor.",
+       "Shows the window of the files the Makefile includes, as the settings window\n"
+       "opens it. Options and exit status as for \"targets\".\n",
+       RunIncludes},
+      {"variables", "variables PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom variables editor.",
+       "Shows the window of the variables the Makefile defines (a disabled one is\n"
+       "written commented out), as the settings window opens it. Options and exit\n"
+       "status as for \"targets\".\n",
+       RunVariables},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"
@@ -234,10 +264,10 @@ const std::vector<Command>& Commands() {
        "                    object per file, {\"file\": PATH, \"nodes\": [...]}, or\n"
        "                    {\"file\": PATH, \"error\": TEXT} for a file not read\n",
        RunQuickLink},
-      {"dict", "dict build|info|lookup|find|add-lextra ...",
+      {"dict", "dict build|info|lookup|find|add-lextra|edit ...",
        "Build, inspect and search the SDK dictionary.",
        "build [--functions|--syntax] [--structures] [--defines] [--enumerations]\n"
-       "      [--defaults] [--answer N]...\n"
+       "      [--defaults] [--script FILE|-] [--visible] [--answer N]...\n"
        "    Builds the dictionary from the SDK behind the SDK: assign: the headers of\n"
        "    SDK:include/include_h (and the MUI, newlib and clib2 include directories),\n"
        "    the interface descriptions of SDK:Include/Interfaces and SDK:MUI/xml, and\n"
@@ -245,10 +275,15 @@ const std::vector<Command>& Commands() {
        "    unticked) and skip it: --functions (or --syntax) adds the OS functions to\n"
        "    the syntax file syntax/c.xml, the other three take in the system's\n"
        "    structures, defines and enumerations. --defaults takes the options the\n"
-       "    last build used. Without either the window asks on a terminal. A progress\n"
-       "    bar runs on the error stream; Ctrl-C is its Cancel button and leaves the\n"
-       "    old dictionary and syntax file as they were. The issues met are printed\n"
-       "    at the end. Saved as Dictionaries/Vendral.lex in the configuration.\n"
+       "    last build used. Without either, the options window asks: with --script\n"
+       "    the script drives it (and the issue window), on the desktop when the\n"
+       "    command runs on a terminal with a display (or --visible), else the\n"
+       "    options are asked on the terminal; without a terminal the last build's\n"
+       "    options are taken. A progress bar runs on the error stream; Ctrl-C is\n"
+       "    its Cancel button and leaves the old dictionary and syntax file as they\n"
+       "    were. The issues met are shown at the end, in a window the user sorts\n"
+       "    by issue, file or line (printed when there is no window). Saved as\n"
+       "    Dictionaries/Vendral.lex in the configuration.\n"
        "    Exit status 1 when cancelled or nothing was built, 2 without an SDK.\n"
        "info [--json]\n"
        "    Entries by kind, build options, version, Lextras, file size, load time.\n"
@@ -260,7 +295,13 @@ const std::vector<Command>& Commands() {
        "    and enumerations, then the dictionary's structures, interfaces and\n"
        "    functions, then an include file of that name; and the interface global.\n"
        "add-lextra FILE.lextra\n"
-       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n",
+       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n"
+       "edit [NAME] [--script FILE|-] [--visible]\n"
+       "    The dictionary editor on the entry NAME (a function or structure of that\n"
+       "    name first), or on a new entry whose kind it asks. \"_Save\" saves the\n"
+       "    dictionary file; \"_Cancel\" leaves it untouched. The desktop GUI with a\n"
+       "    display, the script's steps with --script (docs/gui-scripts.md).\n"
+       "    Exit status 1 without a dictionary or such an entry.\n",
        RunDict},
       {"sdk", "sdk init DIR [--include HEADERS]",
        "Lay out an SDK directory over this machine's headers.",

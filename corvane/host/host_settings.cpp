@@ -155,20 +155,6 @@ int32_t HostLibrary::RunCommandSync(const char* command, const char* processName
   return process ? 0 : -1;
 }
 
-// The construct and lex-file editors are the host's own windows; until
-// they exist here, using them changes nothing.
-int32_t HostLibrary::EditLexFile(HostApp* /*app*/, HostProject* /*project*/,
-                                 ErrorHelpList* /*list*/, const char* fileName,
-                                 const NodeList* /*labels*/, int32_t /*mode*/) {
-  windowUI_.editors.push_back(std::string("lexfile ") + (fileName ? fileName : ""));
-  return 0;
-}
-
-int32_t HostLibrary::EditConstructs(HostApp* /*app*/, NodeList* /*constructs*/) {
-  windowUI_.editors.push_back("constructs");
-  return 0;
-}
-
 HostLibrary::~HostLibrary() {
   if (!projectDirLock_) return;
   // A switch still in force is undone first: no thread may keep a freed lock.

@@ -82,7 +82,8 @@ struct PluginInterface {
   /* 38 */ SlotMethod ChooseHelpItem;
   /* 39 */ SlotMethod ClearHelpList;
   /* 40 */ SlotMethod OpenFileAction;
-  /* 41 */ SlotMethod ImportProject;
+  /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,
+                                     const char* path, uintptr_t entryKind);
   /* 42 */ SlotMethod FindDefinition;
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
                                         PluginData* data);

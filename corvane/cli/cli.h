@@ -63,5 +63,6 @@ int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);
 int RunSettings(Context& context);
+int RunImport(Context& context);
 
 }  // namespace corvane::cli

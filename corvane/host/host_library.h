@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct Image {
 };
 
 namespace corvane {
+
+class Project;
+
+// A file a plug-in asked to add to a project, and what became of it.
+struct FileOffered {
+  std::string name;     // as the plug-in gave it
+  std::string path;     // the AmigaDOS path it named, when it exists
+  std::string refused;  // why it was not added; empty when it was
+};
 
 // The IDE's state around builds, kept as plain data.
 struct BuildUI {
@@ -96,6 +106,9 @@ class HostLibrary : public HostServices {
   // Projects open in the IDE: each has a tab in ha_ProjectTabs.
   void AddProject(HostApp* app, HostProject* project);
   void RemoveProject(HostApp* app, HostProject* project);
+  // The same for a project the host keeps as a Project, whose tree the
+  // plug-in may add files to.
+  void AddProject(HostApp* app, Project* project);
   const std::list<Image>& images() const { return images_; }
   Window* mainWindow() { return &mainWindow_; }
 
@@ -139,6 +152,16 @@ class HostLibrary : public HostServices {
   void FreeDocument(HostApp* app, HostFile* document) override;
   void DetachProjectTabs(HostApp* app) override;
   void AttachProjectTabs(HostApp* app, ListNode* current) override;
+
+  // --- project files (host_project_files.cpp) ---
+  int32_t AddFileToProject(HostApp* app, HostProject* project, ListNode* category, const char* name,
+                           int32_t mode, int32_t reserved1, int32_t reserved2, int32_t reserved3,
+                           int32_t markNew) override;
+  // Why a file may not join the project beyond the host's own reasons
+  // (missing, a directory, already there); none when it may.
+  std::function<std::optional<std::string>(const HostProject& project, const std::string& path)>
+      checkNewFile;
+  const std::vector<FileOffered>& filesOffered() const { return filesOffered_; }
   int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,
                     std::string& file, size_t fileSize) override;
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
@@ -286,6 +309,8 @@ class HostLibrary : public HostServices {
   FILE* promptOut_ = nullptr;
   WindowUI windowUI_;
   std::list<HostProject*> projects_;
+  std::unordered_map<const HostProject*, Project*> projectObjects_;
+  std::vector<FileOffered> filesOffered_;
   std::list<std::unique_ptr<HostFile>> documents_;
   DosLock* projectDirLock_ = nullptr;
 };

@@ -162,6 +162,7 @@ class HostLibrary : public HostServices {
   std::function<std::optional<std::string>(const HostProject& project, const std::string& path)>
       checkNewFile;
   const std::vector<FileOffered>& filesOffered() const { return filesOffered_; }
+  void ClearFilesOffered() { filesOffered_.clear(); }
   int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,
                     std::string& file, size_t fileSize) override;
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/dictionary.h"
 #include "host/records.h"
 #include "host/tags.h"
 
@@ -57,25 +58,29 @@ struct PluginInterface {
                                     DosFile* file);
   /* 18 */ void (*ReadPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                    XmlElement* element);
-  /* 19 */ SlotMethod BuildDictionary;
+  /* 19 */ uint32_t (*BuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                       LexDictionary* start);
   /* 20 */ void (*SetCategoryFolded)(PluginInterface* self, HostApp* app, HostProject* project,
                                      PluginData* settings, QuickLinkNode* node, int32_t opened);
   /* 21 */ PluginFileData* (*GetPluginFileData)(PluginInterface* self, HostApp* app,
                                                 HostProject* project, HostFile* file);
   /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
-  /* 23 */ SlotMethod ConfirmBuildDictionary;
+  /* 23 */ void (*ConfirmBuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                          const char* question, uint16_t useCurrent);
   /* 24 */ SlotMethod UpdateHelpList;
   /* 25 */ SlotMethod Empty25;
   /* 26 */ NodeList* (*GetIndentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 27 */ NodeList* (*GetOutdentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 29 */ SlotMethod SupportsHelpAsYouType;
-  /* 30 */ SlotMethod AllocLexNode;
-  /* 31 */ SlotMethod FreeLexNode;
-  /* 32 */ SlotMethod GetLexNodeAttrs;
-  /* 33 */ SlotMethod LoadDictionary;
-  /* 34 */ SlotMethod SaveDictionary;
+  /* 30 */ LexNode* (*AllocLexNode)(PluginInterface* self, HostApp* app);
+  /* 31 */ void (*FreeLexNode)(PluginInterface* self, HostApp* app, LexNode* entry);
+  /* 32 */ uint32_t (*GetLexNodeAttrs)(PluginInterface* self, HostApp* app, LexNode* entry,
+                                       const TagItem* tags);
+  /* 33 */ int32_t (*LoadDictionary)(PluginInterface* self, HostApp* app, HostProject* project);
+  /* 34 */ uint32_t (*SaveDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      LexDictionary* dictionary, uint16_t showProgress);
   /* 35 */ SlotMethod EditDictionary;
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
@@ -84,7 +89,8 @@ struct PluginInterface {
   /* 40 */ SlotMethod OpenFileAction;
   /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,
                                      const char* path, uintptr_t entryKind);
-  /* 42 */ SlotMethod FindDefinition;
+  /* 42 */ LexNode* (*FindDefinition)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      const char* word);
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
                                         PluginData* data);
   /* 44 */ SlotMethod AddFileNodeItems;
@@ -100,7 +106,7 @@ struct PluginInterface {
                                              HostProject* project, XmlElement* element);
   /* 51 */ SlotMethod FileNodeHint;
   /* 52 */ SlotMethod UpdateFileNode;
-  /* 53 */ SlotMethod AddLexNode;
+  /* 53 */ uint32_t (*AddLexNode)(PluginInterface* self, LexDictionary* dictionary, LexNode* entry);
   /* 54 */ SlotMethod SpellCheckAllowed;
   /* 55 */ SlotMethod SetUpBuildMenu;
   /* 56 */ SlotMethod Empty56;
@@ -126,8 +132,7 @@ struct PluginInterface {
   /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
                                              HostFile* entry);
   /* 72 */ const char* (*FindErrorHelp)(PluginInterface* self, const char* line,
-                                        HostProject* project,
-                                        const std::list<struct ErrorHelp>* list);
+                                        HostProject* project, const struct ErrorHelpList* list);
   /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
   /* 74 */ void (*BuildQuickLinkList)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
@@ -138,8 +143,9 @@ struct PluginInterface {
   /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                       const TagItem* tags);
   /* 79 */ SlotMethod UpdateBuildMenu;
-  /* 80 */ SlotMethod GetDictionary;
-  /* 81 */ SlotMethod FreeDictionary;
+  /* 80 */ LexDictionary* (*GetDictionary)(PluginInterface* self);
+  /* 81 */ void (*FreeDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                  LexDictionary* dictionary);
 };
 
 // Slot n lives at this offset; the host reaches slots by name, tests by number.

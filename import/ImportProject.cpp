@@ -6,6 +6,8 @@
 #include "frame/library.h"
 #include "import/ImportTexts.h"
 #include "import/StormProject.h"
+#include "main/dictionary/Dictionary.h"
+#include "main/dictionary/LoadDictionary.h"
 
 namespace vendral {
 
@@ -61,6 +63,24 @@ void RelabelTab(HostServices* host, HostApp* app, HostProject* project) {
   host->AttachProjectTabs(app, project->hp_Tab);
 }
 
+// A project of this kind needs the SDK dictionary: loaded when there is one,
+// else the user is asked whether to build it.
+void MakeDictionaryAvailable(PluginInterface* self, LibraryBase* base, HostApp* app,
+                             HostProject* project) {
+  HostServices* host = base->lb_IHost;
+  if (host->IsDictionaryLoaded(app, project->hp_Plugin)) return;
+  switch (host->LoadProjectDictionary(app, project, kDictionaryFileName)) {
+    case LOAD_OLD:
+      self->ConfirmBuildDictionary(self, app, project, GetHostString(base, msg::kOldDictionary), 1);
+      break;
+    case LOAD_MISSING:
+      self->ConfirmBuildDictionary(self, app, project, GetHostString(base, msg::kNoDictionary), 0);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 uint32_t ImportProject(PluginInterface* self, HostApp* app, HostProject* project, const char* path,
@@ -101,6 +121,7 @@ uint32_t ImportProject(PluginInterface* self, HostApp* app, HostProject* project
   NameProject(base, project, path);
   app->ha_QuickLink.ql_HintHook = HintHook{self->QuickLinkHint, project->hp_Plugin};
   RelabelTab(host, app, project);
+  MakeDictionaryAvailable(self, base, app, project);
   return 1;
 }
 

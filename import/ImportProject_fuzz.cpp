@@ -41,6 +41,10 @@ struct Harness {
       std::ofstream(dir / name) << "int x;\n";
     }
     fs::create_directories(dir / "project/drawer");
+    // A current dictionary: a successful import loads it and asks nothing.
+    fs::create_directories(dir / "config/Dictionaries");
+    std::ofstream(dir / "config/Dictionaries/Vendral.lex")
+        << "<Corvane_Dictionary name=\"Vendral.lex\" version=\"6\">\n</Corvane_Dictionary>\n";
     std::vector<std::string> errors;
     corvane::HostConfig config =
         corvane::LoadConfig((dir / "config").string(), corvane::ProgramDir(), {}, errors);
@@ -87,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((imported != 0) != !project.Files().empty()) std::abort();
     if (imported && (p.hp_Name != "Fuzz" || p.hp_FileName != "Fuzz.qpx")) std::abort();
     if (!imported && p.hp_Name != "Untitled") std::abort();
+    if (imported && !main->GetDictionary(main)) std::abort();
     // Nothing added: the user was told, unless it was no StormC file at all.
     if (hostLib.requesters().Shown().size() != (storm && !imported ? 1u : 0u)) std::abort();
   }

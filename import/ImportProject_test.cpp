@@ -8,7 +8,8 @@
 #include "corvane/host/project.h"
 #include "corvane/paths/host_path.h"
 #include "frame/attr_tags.h"
-#include "testsupport/plugin_fixture.h"
+#include "main/dictionary/LoadDictionary.h"
+#include "testsupport/dictionary_fixture.h"
 
 namespace {
 
@@ -17,11 +18,15 @@ using corvane::dos::ToAmigaDosPath;
 
 const char kHeader[] = "Storm Shell Project (003.0)\n";
 
-class ImportTest : public testsupport::PluginFixture {
+const char kCurrentDictionary[] =
+    "<Corvane_Dictionary name=\"Vendral.lex\" version=\"6\">\n"
+    "  <entry type=\"11\" target=\"X\" result=\"1\"/>\n"
+    "</Corvane_Dictionary>\n";
+
+class ImportTest : public testsupport::DictionaryFixture {
  protected:
   void SetUp() override {
-    PluginFixture::SetUp();
-    StartPlugin();
+    DictionaryFixture::SetUp();
     project_ = std::make_unique<corvane::Project>(host());
     p().hp_Name = "Untitled";
     p().hp_Tab->ln_Columns = {"Untitled", "Untitled"};
@@ -32,7 +37,7 @@ class ImportTest : public testsupport::PluginFixture {
   void TearDown() override {
     corvane::dos::SetCurrentHostDir("");
     project_.reset();
-    PluginFixture::TearDown();
+    DictionaryFixture::TearDown();
   }
 
   HostProject& p() { return project_->record(); }
@@ -56,6 +61,7 @@ class ImportTest : public testsupport::PluginFixture {
 };
 
 TEST_F(ImportTest, AddsKindsOneAndTwoAndNamesTheProjectAfterTheFile) {
+  WriteDictionaryFile(kCurrentDictionary);
   const std::string path = Storm(std::string(kHeader) +
                                  "file\n1 \"main.c\"\n"
                                  "file\n5 \"notes.txt\"\n"
@@ -71,6 +77,13 @@ TEST_F(ImportTest, AddsKindsOneAndTwoAndNamesTheProjectAfterTheFile) {
   // Kinds 5 and 10 never reach the host.
   EXPECT_EQ(host().host().filesOffered().size(), 3u);
   EXPECT_TRUE(Requesters().empty());
+  // The dictionary on disk is loaded, and the project holds a use of it.
+  const std::vector<corvane::DictionaryLoad>& loads = host().host().dictionaryLoads();
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].name, "Vendral.lex");
+  EXPECT_EQ(loads[0].answer, vendral::LOAD_OK);
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->ld_UseCount, 1u);
 
   EXPECT_EQ(p().hp_Name, "Demo");
   EXPECT_EQ(p().hp_FileName, "Demo.qpx");
@@ -183,6 +196,85 @@ TEST_F(ImportTest, NamesListedInLatinOneFindFilesStoredInUtf8) {
   ASSERT_EQ(Import(Storm(std::string(kHeader) + "file\n1 \"\334bung.c\"\n")), 1u);
   // The project keeps the name as the disk spells it, as make will need it.
   EXPECT_NE(project_->FindFile(ToAmigaDosPath(Dir() + "/\303\234bung.c")), nullptr);
+}
+
+// After the files, the import makes the SDK dictionary available: the one in
+// memory, else the file, else the user is asked whether to build it.
+struct DictionaryCase {
+  const char* name;
+  std::string file;  // the dictionary on disk; empty: none
+  bool inMemory;     // a dictionary is current before the import
+  int32_t answer;    // to the question, when one is asked
+  const char* question;
+  bool built;
+};
+
+class ImportDictionaryTest : public ImportTest,
+                             public ::testing::WithParamInterface<DictionaryCase> {};
+
+TEST_P(ImportDictionaryTest, LoadsTheDictionaryOrOffersToBuildIt) {
+  const DictionaryCase& c = GetParam();
+  WriteSdk("include/include_h/exec/types.h", "struct Node\n{\n  struct Node *ln_Succ;\n};\n");
+  if (!c.file.empty()) WriteDictionaryFile(c.file);
+  if (c.inMemory) {
+    WriteDictionaryFile(kCurrentDictionary);
+    ASSERT_EQ(Load(), vendral::LOAD_OK);
+    WriteDictionaryFile(c.file);
+  }
+  host().host().requesters().QueueAnswer(c.answer);
+  host().host().dialogs().QueueCheckBoxesAnswer({1, std::vector<bool>{false, true, false, false}});
+
+  ASSERT_EQ(Import(Storm(std::string(kHeader) + "file\n1 \"main.c\"\n")), 1u);
+
+  const std::vector<corvane::RequesterShown> shown = Requesters();
+  if (c.question) {
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Corvane");
+    EXPECT_EQ(shown[0].body, c.question);
+    EXPECT_EQ(shown[0].buttons, "_OK|_Cancel");
+  } else {
+    EXPECT_TRUE(shown.empty());
+  }
+  EXPECT_EQ(host().host().dictionaryLoads().size(), c.inMemory ? 0u : 1u);
+  // Only a yes builds, from the SDK, and the build is saved.
+  EXPECT_EQ(host().host().dialogs().checkBoxesShown().size(), c.built ? 1u : 0u);
+  EXPECT_EQ(Named("Node").size(), c.built ? 1u : 0u);
+  if (c.built) {
+    EXPECT_NE(ReadDictionaryFile().find("target=\"Node\""), std::string::npos);
+  }
+  // Without a question the dictionary was there; after one, only a build makes one.
+  EXPECT_EQ(Current() != nullptr, !c.question || c.built);
+  // The import succeeded whatever the answer, with the project directory current.
+  EXPECT_EQ(p().hp_Name, "Demo");
+  EXPECT_EQ(corvane::dos::CurrentHostDir(), Dir());
+}
+
+const char kOldQuestion[] =
+    "\nThe dictionary found on disk is an\nold version and needs to be updated\n\nCreate a new "
+    "dictionary now?\n";
+const char kMissingQuestion[] =
+    "\nThe dictionary was not found on disk\n\nDo you want to create it now?\n";
+const std::string kOldDictionary =
+    "<Corvane_Dictionary name=\"Vendral.lex\" version=\"5\">\n</Corvane_Dictionary>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionary, ImportDictionaryTest,
+    ::testing::Values(
+        DictionaryCase{"current_file_loaded", kCurrentDictionary, false, 1, nullptr, false},
+        DictionaryCase{"already_in_memory", "", true, 1, nullptr, false},
+        DictionaryCase{"old_file_yes_builds", kOldDictionary, false, 1, kOldQuestion, true},
+        DictionaryCase{"old_file_cancel", kOldDictionary, false, 0, kOldQuestion, false},
+        DictionaryCase{"no_file_yes_builds", "", false, 1, kMissingQuestion, true},
+        DictionaryCase{"no_file_cancel", "", false, 0, kMissingQuestion, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImportTest, ADamagedDictionaryIsReportedByTheLoadAndNotRebuilt) {
+  WriteDictionaryFile("just text\n");
+  ASSERT_EQ(Import(Storm(std::string(kHeader) + "file\n1 \"main.c\"\n")), 1u);
+  const std::vector<corvane::RequesterShown> shown = Requesters();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].body.rfind("The dictionary for this project appears\nto be corrupted", 0), 0u);
+  EXPECT_TRUE(host().host().dialogs().checkBoxesShown().empty());
 }
 
 }  // namespace

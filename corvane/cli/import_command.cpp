@@ -4,10 +4,13 @@
 
 #include <filesystem>
 
+#include "corvane/cli/dict_support.h"
 #include "corvane/cli/makefile_name.h"
 #include "corvane/cli/name_checks.h"
+#include "corvane/cli/progress_view.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
+#include "corvane/host/dictionary_view.h"
 #include "corvane/host/import_entries.h"
 #include "corvane/host/project_new.h"
 #include "corvane/paths/name_encoding.h"
@@ -40,14 +43,8 @@ int ParseArgs(Context& context, ImportArgs& a) {
       a.output = args[++i];
     } else if (arg == "--profile" && hasValue) {
       a.profileText = args[++i];
-    } else if (arg == "--answer" && hasValue) {
-      char* end = nullptr;
-      const long answer = std::strtol(args[++i].c_str(), &end, 10);
-      if (*end != 0 || end == args[i].c_str()) {
-        std::fprintf(context.err, "corvane import: --answer takes a number\n");
-        return kExitUsage;
-      }
-      a.answers.push_back(static_cast<int32_t>(answer));
+    } else if (arg == "--answer") {
+      if (!TakeAnswer(context, "import", args, i, a.answers)) return kExitUsage;
     } else if (arg == "--force") {
       a.force = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -93,6 +90,29 @@ void ReportSkipped(Context& context, const HostLibrary& hostLib) {
 std::string DefaultOutput(const fs::path& file, const ImportMatch& match, const HostProject& p) {
   const std::string name = match.fromUtf8 ? dos::Latin1NameToUtf8(p.hp_FileName) : p.hp_FileName;
   return (file.parent_path() / name).string();
+}
+
+// What became of the SDK dictionary the import makes available. The import
+// stands either way: the dictionary only serves the editor's help.
+void ReportDictionary(Context& context, Host& host) {
+  const std::vector<DictionaryLoad>& loads = host.host().dictionaryLoads();
+  if (loads.empty() || loads.back().answer == 0) return;  // in memory, or loaded
+  PluginInterface* main = host.main();
+  if (const LexDictionary* built = main->GetDictionary(main)) {
+    uint32_t entries = 0;
+    for (uint32_t count : CountKinds(*built)) entries += count;
+    std::fprintf(context.out, "Built the dictionary: %u entries -> %s\n", entries,
+                 DictionaryHostPath(host).c_str());
+    return;
+  }
+  ExamineData sdk;
+  const char* why = loads.back().answer == 2 ? "the dictionary file is damaged; corvane dict "
+                                               "build makes a new one"
+                    : !host.dos().ExamineObject("SDK:", sdk)
+                        ? "the project has no dictionary, and there is no SDK: assign to "
+                          "build one from (see corvane sdk init)"
+                        : "the project has no dictionary; corvane dict build makes one";
+  std::fprintf(context.err, "corvane import: %s\n", why);
 }
 
 // The thread's current directory comes back when the import is over: the
@@ -152,9 +172,14 @@ int RunImport(Context& context) {
   }
 
   HostLibrary& hostLib = host->host();
-  for (int32_t answer : a.answers) hostLib.requesters().QueueAnswer(answer);
-  if (isatty(STDIN_FILENO) && isatty(STDERR_FILENO))
-    hostLib.requesters().SetTerminal(stdin, stderr);
+  SetUpQuestions(*host, a.answers);
+  // A yes to building the dictionary is a yes to its options as offered
+  // when there is no one to ask.
+  if (!isatty(STDIN_FILENO)) hostLib.dialogs().QueueCheckBoxesAnswer({1, std::nullopt});
+  ProgressView view(context.err, !context.global.noColor);
+  view.Attach(hostLib.dialogs());
+  hostLib.dialogs().SetTextListObserver(
+      [&](const TextListShown& shown) { PrintBuildIssues(context, host->app(), shown); });
   RefuseUnnameableFiles(hostLib);
 
   std::unique_ptr<Project> project = FreshProject(*host, profile);
@@ -164,8 +189,10 @@ int RunImport(Context& context) {
   uint32_t imported = 0;
   {
     KeepCurrentDirectory keep(host->dos());
+    InterruptAsCancel interrupt(*host);
     imported = main->ImportProject(main, &host->app(), &p, path.c_str(), match->entry->ln_UserData);
   }
+  hostLib.dialogs().SetTextListObserver(nullptr);
   ReportSkipped(context, hostLib);
   if (!imported) {
     if (hostLib.requesters().Shown().empty()) {
@@ -195,6 +222,7 @@ int RunImport(Context& context) {
   std::fprintf(context.out, "Imported %s: project \"%s\" with %zu files -> %s\n", a.file.c_str(),
                Latin1ToUtf8(p.hp_Name).c_str(), project->Files().size(),
                Latin1ToUtf8(output).c_str());
+  ReportDictionary(context, *host);
   return kExitOk;
 }
 

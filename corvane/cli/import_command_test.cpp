@@ -41,7 +41,13 @@ TEST_F(ImportCommandTest, AnImportedProjectBuildsWithGcc) {
   ASSERT_EQ(import.status, 0) << import.err;
   EXPECT_EQ(import.out, "Imported demo/Demo.\xC2\xB6: project \"Demo\" with 3 files -> " +
                             At("demo/Demo.qpx") + "\n");
-  EXPECT_EQ(import.err, "");
+  // No dictionary and no SDK here: asked, not interactive, and said so.
+  EXPECT_NE(import.err.find("The dictionary was not found on disk"), std::string::npos)
+      << import.err;
+  EXPECT_NE(import.err.find("corvane import: the project has no dictionary, and there is no SDK: "
+                            "assign to build one from (see corvane sdk init)\n"),
+            std::string::npos)
+      << import.err;
 
   testsupport::CorvaneRun show = Run({"show", "demo/Demo.qpx", "--json"});
   ASSERT_EQ(show.status, 0) << show.err;
@@ -74,8 +80,11 @@ TEST_F(ImportCommandTest, AnExistingProjectFileIsReplacedOnlyWithForce) {
   tmp_.Write("demo/Demo.qpx", "mine\n");
   testsupport::CorvaneRun refused = Run({"import", "demo/Demo.\xC2\xB6"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err,
-            "corvane import: " + At("demo/Demo.qpx") + " exists; --force replaces it\n");
+  // The name is the import's, known once it ran (and asked its questions).
+  const std::string exists =
+      "corvane import: " + At("demo/Demo.qpx") + " exists; --force replaces it\n";
+  ASSERT_GE(refused.err.size(), exists.size()) << refused.err;
+  EXPECT_EQ(refused.err.substr(refused.err.size() - exists.size()), exists);
   EXPECT_EQ(testsupport::ReadFile(At("demo/Demo.qpx")), "mine\n");
 
   refused = Run({"import", "demo/Demo.\xC2\xB6", "-o", "demo/Demo.qpx"});
@@ -85,6 +94,37 @@ TEST_F(ImportCommandTest, AnExistingProjectFileIsReplacedOnlyWithForce) {
   testsupport::CorvaneRun forced = Run({"import", "demo/Demo.\xC2\xB6", "--force"});
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_NE(testsupport::ReadFile(At("demo/Demo.qpx")).find("<project"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, TheDictionaryIsBuiltOnAYesAndLoadedAfterwards) {
+  const std::string sdk = "SDK=" + std::string(VENDRAL_SOURCE_DIR) + "/example/sdk";
+  CopySample("a", "A.\xC2\xB6");
+  CopySample("b", "B.\xC2\xB6");
+  CopySample("c", "C.\xC2\xB6");
+
+  testsupport::CorvaneRun no = Run({"--assign", sdk, "import", "a/A.\xC2\xB6", "--answer", "0"});
+  ASSERT_EQ(no.status, 0) << no.err;
+  EXPECT_NE(no.err.find("corvane import: the project has no dictionary; corvane dict build makes "
+                        "one\n"),
+            std::string::npos)
+      << no.err;
+  EXPECT_FALSE(fs::exists(At("config/Dictionaries/Vendral.lex")));
+
+  testsupport::CorvaneRun yes = Run({"--assign", sdk, "import", "b/B.\xC2\xB6", "--answer", "1"});
+  ASSERT_EQ(yes.status, 0) << yes.err;
+  EXPECT_NE(yes.out.find("Built the dictionary: "), std::string::npos) << yes.out;
+  EXPECT_NE(yes.out.find(" entries -> " + At("config/Dictionaries/Vendral.lex") + "\n"),
+            std::string::npos)
+      << yes.out;
+  EXPECT_TRUE(fs::exists(At("b/B.qpx")));
+  ASSERT_TRUE(fs::exists(At("config/Dictionaries/Vendral.lex")));
+
+  // Now there is one: loaded, nothing asked.
+  testsupport::CorvaneRun next = Run({"--assign", sdk, "import", "c/C.\xC2\xB6"});
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(next.out.find("Built the dictionary"), std::string::npos) << next.out;
+  EXPECT_EQ(next.err.find("(not interactive)"), std::string::npos) << next.err;
+  EXPECT_EQ(next.err.find("has no dictionary"), std::string::npos) << next.err;
 }
 
 TEST_F(ImportCommandTest, RefusalsAndFailuresHaveTheirExitStatus) {

@@ -38,6 +38,12 @@ struct FileOffered {
   std::string refused;  // why it was not added; empty when it was
 };
 
+// A dictionary a project's plug-in was asked to load, and its answer.
+struct DictionaryLoad {
+  std::string name;
+  int32_t answer = 0;
+};
+
 // The IDE's state around builds, kept as plain data.
 struct BuildUI {
   int32_t buildState = 0;
@@ -195,8 +201,12 @@ class HostLibrary : public HostServices {
   LexDictionary* AllocDictionary(HostApp* app, const char* name) override;
   void DiscardDictionary(HostApp* app, LexDictionary* dictionary) override;
   bool DictionaryExists(HostApp* app, const char* name) override;
+  int32_t IsDictionaryLoaded(HostApp* app, PluginInterface* plugin) override;
+  int32_t LoadProjectDictionary(HostApp* app, HostProject* project, const char* name) override;
   uint32_t HashName(const char* name) override;
   int32_t dictionariesDiscarded() const { return dictionariesDiscarded_; }
+  // Every LoadProjectDictionary asked for, with its answer.
+  const std::vector<DictionaryLoad>& dictionaryLoads() const { return dictionaryLoads_; }
 
   // --- documents (host_documents.cpp) ---
   HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) override;
@@ -322,6 +332,7 @@ class HostLibrary : public HostServices {
   Dialogs dialogs_;
   PluginInterface* plugin_ = nullptr;
   int32_t dictionariesDiscarded_ = 0;
+  std::vector<DictionaryLoad> dictionaryLoads_;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
   std::mutex outputMutex_;

@@ -12,6 +12,8 @@
 #include "host/locale.h"
 #include "host/xml.h"
 
+struct Menu;  // the host menu strip holding the build menu
+
 namespace vendral {
 
 constexpr int kOpenedLibraryCount = 29;
@@ -23,8 +25,6 @@ struct OpenedLibrary {
   Library* library = nullptr;
   Interface* iface = nullptr;
 };
-
-struct Menu;  // the host menu strip holding the build menu
 
 struct LibraryBase : PluginLibrary {
   void* lb_SegList = nullptr;

@@ -76,7 +76,7 @@ TEST_F(Library, LastCloseForgetsTheMenuStrip) {
   LibraryManagerInterface* manager = &library->lib_Manager;
   manager->Open(manager, 6);
   manager->Open(manager, 6);
-  auto* strip = reinterpret_cast<vendral::Menu*>(0x1000);
+  auto* strip = reinterpret_cast<Menu*>(0x1000);
   base->lb_MenuStrip = strip;
   manager->Close(manager);
   EXPECT_EQ(base->lb_MenuStrip, strip);

@@ -50,6 +50,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillMakefileSlots(iface);
   FillDictionarySlots(iface);
   FillSettingsSlots(iface);
+  FillToolSlots(iface);
   FillImportSlots(iface);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "host/dictionary.h"
 #include "host/records.h"
@@ -14,6 +15,8 @@ struct PluginLibrary;
 struct Function;
 struct DosFile;
 struct XmlElement;
+struct Menu;
+struct MenuItem;
 
 // Methods whose behaviour has not been built yet take anything and answer 0.
 using SlotMethod = uintptr_t (*)(PluginInterface* self, ...);
@@ -44,8 +47,11 @@ struct PluginInterface {
                                            char* fileOut, uint32_t fileOutSize, int32_t* lineOut,
                                            int32_t* columnOut);
   /* 8 */ int32_t (*ClassifyOutputLine)(PluginInterface* self, HostApp* app, const char* line);
-  /* 9 */ SlotMethod AddEditorCodeItems;
-  /* 10 */ SlotMethod DoEditorMenuItem;
+  /* 9 */ void (*AddEditorCodeItems)(PluginInterface* self, HostApp* app, HostProject* project,
+                                     PluginData* settings, Menu* contextMenu,
+                                     MenuItem* codeMenuTitle, Menu* codeMenu);
+  /* 10 */ uint32_t (*DoEditorMenuItem)(PluginInterface* self, HostApp* app, HostProject* project,
+                                        PluginData* settings, uint32_t number, uintptr_t userData);
   /* 11 */ void (*MarkCurrentFunction)(PluginInterface* self, HostApp* app, int32_t line);
   /* 12 */ void (*ScanSource)(PluginInterface* self, HostApp* app, HostProject* project,
                               HostFile* file, uint16_t noRefresh);
@@ -86,31 +92,37 @@ struct PluginInterface {
   /* 37 */ SlotMethod Empty37;
   /* 38 */ SlotMethod ChooseHelpItem;
   /* 39 */ SlotMethod ClearHelpList;
-  /* 40 */ SlotMethod OpenFileAction;
+  /* 40 */ uint32_t (*OpenFileAction)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      HostFile* file);
   /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,
                                      const char* path, uintptr_t entryKind);
   /* 42 */ LexNode* (*FindDefinition)(PluginInterface* self, HostApp* app, HostProject* project,
                                       const char* word);
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
                                         PluginData* data);
-  /* 44 */ SlotMethod AddFileNodeItems;
-  /* 45 */ SlotMethod DoFileNodeItem;
+  /* 44 */ uint32_t (*AddFileNodeItems)(PluginInterface* self, HostApp* app, HostProject* project,
+                                        ListNode* node, Menu* menu, MenuItem* last);
+  /* 45 */ void (*DoFileNodeItem)(PluginInterface* self, HostApp* app, HostProject* project,
+                                  HostFile* file, uint32_t number);
   /* 46 */ void (*WriteFileAttributes)(PluginInterface* self, HostApp* app, HostProject* project,
                                        DosFile* file, HostFile* entry);
   /* 47 */ void (*ReadFileAttributes)(PluginInterface* self, HostApp* app, HostProject* project,
                                       XmlElement* element, HostFile* entry);
-  /* 48 */ SlotMethod AddEditorFileItems;
+  /* 48 */ uint32_t (*AddEditorFileItems)(PluginInterface* self, HostApp* app, HostProject* project,
+                                          PluginData* settings, Menu* menu);
   /* 49 */ void (*WriteProjectSettings)(PluginInterface* self, HostApp* app, HostProject* project,
                                         DosFile* file);
   /* 50 */ XmlElement* (*ReadProjectSetting)(PluginInterface* self, HostApp* app,
                                              HostProject* project, XmlElement* element);
-  /* 51 */ SlotMethod FileNodeHint;
-  /* 52 */ SlotMethod UpdateFileNode;
+  /* 51 */ uint32_t (*FileNodeHint)(PluginInterface* self, HostApp* app, HostFile* entry,
+                                    std::string* buffer, uint32_t size);
+  /* 52 */ void (*UpdateFileNode)(PluginInterface* self, HostApp* app, HostProject* project,
+                                  HostFile* file);
   /* 53 */ uint32_t (*AddLexNode)(PluginInterface* self, LexDictionary* dictionary, LexNode* entry);
-  /* 54 */ SlotMethod SpellCheckAllowed;
-  /* 55 */ SlotMethod SetUpBuildMenu;
+  /* 54 */ uint32_t (*SpellCheckAllowed)(PluginInterface* self, HostApp* app, HostFile* file);
+  /* 55 */ void (*SetUpBuildMenu)(PluginInterface* self, HostApp* app, Menu* strip);
   /* 56 */ SlotMethod Empty56;
-  /* 57 */ SlotMethod RemoveBuildMenu;
+  /* 57 */ void (*RemoveBuildMenu)(PluginInterface* self, HostApp* app, Menu* strip);
   /* 58 */ const char* (*GetFirstTargetName)(PluginInterface* self, HostProject* project);
   /* 59 */ BuildTarget* (*CreateDefaultTarget)(PluginInterface* self, HostProject* project,
                                                const char* name);
@@ -139,10 +151,12 @@ struct PluginInterface {
   /* 75 */ const char* (*FindDeclarationStart)(PluginInterface* self, HostApp* app,
                                                const char* text, const char* pos);
   /* 76 */ int32_t (*IsWordSeparator)(PluginInterface* self, uint8_t ch);
-  /* 77 */ SlotMethod OpenIncludeOfLine;
+  /* 77 */ uint32_t (*OpenIncludeOfLine)(PluginInterface* self, HostApp* app, HostProject* project,
+                                         void* unused, const char* line);
   /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                       const TagItem* tags);
-  /* 79 */ SlotMethod UpdateBuildMenu;
+  /* 79 */ void (*UpdateBuildMenu)(PluginInterface* self, HostApp* app, HostProject* project,
+                                   Menu* strip);
   /* 80 */ LexDictionary* (*GetDictionary)(PluginInterface* self);
   /* 81 */ void (*FreeDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                   LexDictionary* dictionary);

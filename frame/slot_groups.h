@@ -14,6 +14,7 @@ void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
 void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
 void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
 void FillSettingsSlots(PluginInterface* iface);     // settings
+void FillToolSlots(PluginInterface* iface);         // tools: editor and file-node menus
 void FillImportSlots(PluginInterface* iface);       // import
 
 // Frees the current dictionary, whatever its use count, when the library goes.

@@ -9,7 +9,9 @@
 #include "host/services/file_services.h"
 #include "host/services/list_services.h"
 #include "host/services/makefile_services.h"
+#include "host/services/menu_services.h"
 #include "host/services/output_services.h"
+#include "host/services/program_services.h"
 #include "host/services/project_services.h"
 #include "host/services/quicklink_services.h"
 #include "host/services/requester_services.h"
@@ -28,4 +30,6 @@ class HostServices : public Interface,
                      public DictionaryServices,
                      public DocumentServices,
                      public QuickLinkServices,
-                     public TextServices {};
+                     public TextServices,
+                     public MenuServices,
+                     public ProgramServices {};

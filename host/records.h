@@ -89,6 +89,7 @@ constexpr int32_t HFT_OTHER = 4;
 // ha_MainWindow.mw_Flags
 constexpr uint64_t MWF_BUSY = 0x1;
 constexpr uint64_t MWF_BUILDSOUNDS = 0x2;
+constexpr uint64_t MWF_NOMENUIMAGES = 0x4;  // menus show no images
 
 struct MainWindow {
   uint64_t mw_Flags = 0;
@@ -179,6 +180,7 @@ struct HostFile {
   int32_t hf_Type = HFT_OTHER;
   int32_t hf_Displayed = 0;
   int32_t hf_ReadOnly = 0;
+  int32_t hf_Changed = 0;  // the text differs from the file on disk
   uint32_t hf_Flags = 0;
   std::string hf_Path;
   std::string hf_MatchPath;

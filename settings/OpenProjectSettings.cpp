@@ -179,8 +179,11 @@ uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* p
   }
 
   // After closing, saved or not: the build menu follows the new settings.
-  self->RemoveBuildMenu(self, app, project);
-  self->SetUpBuildMenu(self, app, project, w.base->lb_MenuStrip);
+  // Removing it forgets the strip, so it is taken first.
+  if (Menu* strip = w.base->lb_MenuStrip) {
+    self->RemoveBuildMenu(self, app, strip);
+    self->SetUpBuildMenu(self, app, strip);
+  }
   w.gui.window->DisposeWindow(w.window);
   FreeTargetCopies(w);
   return static_cast<uint16_t>(w.result);

@@ -53,6 +53,8 @@ int Main(int argc, char** argv);
 // Commands.
 int RunAttrs(Context& context);
 int RunQuickLink(Context& context);
+int RunMenu(Context& context);
+int RunTool(Context& context);
 int RunPath(Context& context);
 int RunClassify(Context& context);
 int RunNew(Context& context);

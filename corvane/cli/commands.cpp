@@ -168,6 +168,47 @@ const std::vector<Command>& Commands() {
        "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
        "usage, no display, or a script step that could not be followed.\n",
        RunSettings},
+      {"menu",
+       "menu editor FILE --line L [--column C] [--project P.qpx] [--do N] | "
+       "menu file P.qpx FILE [--do N] | menu build [P.qpx] [--removed]",
+       "Show or carry out the plug-in's items in the editor, project-tree and build menus.",
+       "editor  the items of the editor's context menu with the cursor at line L,\n"
+       "        column C (both from 1) of FILE: number, label and image; a word under\n"
+       "        the cursor that begins a structure's name offers the jump to it\n"
+       "file    the items of FILE's node in the project tree; then the node's label\n"
+       "        (its state images as [name]) and its hint lines\n"
+       "build   the host's menu strip once the plug-in has set up its Make submenu\n"
+       "        (and, with --removed, after it took it out again)\n"
+       "  --do N       carry item N out: changed documents are written back in one\n"
+       "               step each, new ones (prototype headers) written, jumps shown as\n"
+       "               \"opened FILE:LINE\"; the project is saved after a file item\n"
+       "  --answer N   answer the next question with button N (1 = leftmost,\n"
+       "               0 = rightmost); repeatable. Without answers questions are asked\n"
+       "               on a terminal, else answered 0\n"
+       "  --text TEXT  answer the next text requester (bookmark name, compiler\n"
+       "               switches) with TEXT; an empty TEXT clears\n"
+       "  --construct NAME  with --do 100: the construct of that name (default the\n"
+       "               first)\n"
+       "  --print      print changed documents instead of writing them\n"
+       "  --json       the items as a JSON array\n"
+       "A file that is not in the project is opened with the plug-in's default\n"
+       "settings. Exit status: 0 done, 1 the item changed nothing (a cancelled\n"
+       "requester, an include file not found), 2 bad usage or an item not offered.\n",
+       RunMenu},
+      {"tool", "tool guards|protos|preprocess|autodoc|include FILE [--line L] [--project P.qpx]",
+       "Run one of the editor's code tools on a file.",
+       "guards      wrap FILE in include guards named after it (my_file.h: MY_FILE_H)\n"
+       "protos      write FILE's prototype header NAME_protos.h beside it, every\n"
+       "            function but the static ones; an existing header is replaced only\n"
+       "            after \"Save anyway?\" is answered _Yes (--answer 0), _No asks\n"
+       "            for another name\n"
+       "preprocess  run the project's compiler with -E over FILE into NAME.i\n"
+       "autodoc     insert an autodoc page at line L for the function after it\n"
+       "include     where the #include on line L leads\n"
+       "Files are replaced in one step each, keeping their mode; --print shows the\n"
+       "result instead. --answer N and --text TEXT as for \"menu\". Exit status 1\n"
+       "when the tool changed or found nothing.\n",
+       RunTool},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"

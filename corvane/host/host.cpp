@@ -65,6 +65,7 @@ Host::Host(HostConfig config) : config_(std::move(config)) {
       dos_.get(), xml_.get(),
       std::vector<std::string>{dos::ToAmigaDosPath(config_.configDir), "PROGDIR:"});
 
+  host_->vcsPlugins().SetSystem(&system_);
   system_.AddLibrary("corvane.library", kSystemLibraryVersion, host_.get());
   system_.AddLibrary("dos.library", kSystemLibraryVersion, dos_.get());
   system_.AddLibrary("libs/xml.library", kSystemLibraryVersion, xml_.get());

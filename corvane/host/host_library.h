@@ -17,6 +17,7 @@
 #include "corvane/gui/gui_model.h"
 #include "corvane/host/dialogs.h"
 #include "corvane/host/requesters.h"
+#include "corvane/host/vcs_plugins.h"
 #include "host/dos.h"
 #include "host/host_services.h"
 #include "host/xml.h"
@@ -96,6 +97,18 @@ struct WindowUI {
   std::vector<std::string> fileRequests;       // titles
   std::vector<std::string> textRequests;       // bodies
   std::vector<std::string> editors;            // the host's editors opened
+};
+
+// What the plug-in did to the editor and its documents, in order:
+// "insert PATH", "show PATH at line N", "hook PATH as NAME mode N", ...
+struct DocumentUI {
+  std::vector<std::string> events;
+};
+
+// Programs run for the user and version-control plug-ins that failed to open.
+struct ProgramUI {
+  std::vector<std::string> runs;  // "shell PATH" or "workbench PATH"
+  std::vector<std::string> vcsErrors;
 };
 
 class HostLibrary : public HostServices {
@@ -322,8 +335,53 @@ class HostLibrary : public HostServices {
   // Where a data file named without a volume is found; empty when nowhere.
   std::string FindDataFile(const std::string& name);
 
+  // --- editor and documents (host_editor.cpp) ---
+  std::string EditorWord(HostApp* app) override;
+  bool EditorLineText(HostApp* app, std::string& line) override;
+  int32_t EditorCursorLine(HostApp* app) override;
+  void EditorInsertText(HostApp* app, const char* text) override;
+  void InsertConstruct(HostApp* app, Construct* construct, const char* indentation) override;
+  void RefreshEditor(HostApp* app) override;
+  void LeaveCurrentDocument(HostApp* app, HostProject* project, HostFile* file) override;
+  HostFile* ShowDocumentAtLine(HostApp* app, HostProject* project, HostFile* file, int32_t line,
+                               int32_t mode) override;
+  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
+  void ActivateCurrentFile(HostApp* app, HostProject* project) override;
+  void RefreshCurrentFile(HostApp* app, HostProject* project) override;
+  void ReleaseText(HostApp* app, HostFile* file) override;
+  void ReloadEditor(HostApp* app, HostProject* project, HostFile* file, int32_t view) override;
+  void DocumentHook(HostApp* app, HostProject* project, HostFile* file, const char* fileName,
+                    const char* displayName, int32_t mode) override;
+  int32_t FindExtension(const char* name) override;
+  const DocumentUI& documentUI() const { return documentUI_; }
+
+  // --- menus (host_menus.cpp) ---
+  MenuItem* NewMenuItem(const char* label, uint32_t number, Image* image,
+                        uintptr_t userData) override;
+  MenuItem* NewMenuSeparator() override;
+  bool AddMenuItem(Menu* menu, MenuItem* item) override;
+  void DisposeMenuItem(MenuItem* item) override;
+  MenuItem* FindMenuItem(Menu* menu, uint32_t number) override;
+  void RemoveMenuItems(Menu* menu) override;
+
+  // --- programs (host_programs.cpp) ---
+  // An existing file whose protection lets it be run.
+  bool IsExecutable(HostApp* app, const char* path) override;
+  bool RunFile(HostApp* app, const char* path, int32_t mode) override;
+  bool OpenWorkbenchObject(HostApp* app, const char* path) override;
+  VcsPlugin* OpenVcsPlugin(const char* name) override;
+  void CloseVcsPlugin(VcsPlugin* plugin) override;
+  VcsPlugins& vcsPlugins() { return vcsPlugins_; }
+  const ProgramUI& programUI() const { return programUI_; }
+
+  // Text requesters take these answers first, in order: the button and,
+  // for button 1, the text.
+  void QueueTextAnswer(int32_t button, std::string text);
+
  private:
   Image* Load(const char* name, bool button);
+  HostFile* EditorFile(HostApp* app);
+  void NoteDocument(const std::string& event);
 
   DosServices* dos_;
   XmlServices* xml_;
@@ -355,6 +413,10 @@ class HostLibrary : public HostServices {
   std::vector<FileOffered> filesOffered_;
   std::list<std::unique_ptr<HostFile>> documents_;
   DosLock* projectDirLock_ = nullptr;
+  DocumentUI documentUI_;
+  ProgramUI programUI_;
+  VcsPlugins vcsPlugins_;
+  std::deque<std::pair<int32_t, std::string>> textAnswers_;
 };
 
 }  // namespace corvane

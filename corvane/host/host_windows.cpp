@@ -34,7 +34,11 @@ int32_t HostLibrary::StringRequest(HostApp* /*app*/, const char* title, const ch
   gui::RequesterSpec spec = SpecOf(title, body, buttons, window);
   int32_t answer = 0;
   std::string edited = text;
-  if (gui::Backend* backend = requesters_.backend()) {
+  if (!textAnswers_.empty()) {
+    answer = textAnswers_.front().first;
+    if (answer == 1) edited = textAnswers_.front().second;
+    textAnswers_.pop_front();
+  } else if (gui::Backend* backend = requesters_.backend()) {
     answer = backend->AskText(spec, edited, size);
   } else if (FILE* in = requesters_.terminalIn(); in && requesters_.terminalOut()) {
     FILE* out = requesters_.terminalOut();
@@ -54,6 +58,10 @@ int32_t HostLibrary::StringRequest(HostApp* /*app*/, const char* title, const ch
   }
   windowUI_.textRequests.push_back(spec.body);
   return answer;
+}
+
+void HostLibrary::QueueTextAnswer(int32_t button, std::string text) {
+  textAnswers_.emplace_back(button, std::move(text));
 }
 
 FileRequestResult* HostLibrary::FileRequest(const char* screen, const char* title,

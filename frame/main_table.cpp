@@ -51,6 +51,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillDictionarySlots(iface);
   FillSettingsSlots(iface);
   FillToolSlots(iface);
+  FillImportSlots(iface);
 }
 
 }  // namespace vendral

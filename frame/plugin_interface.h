@@ -95,7 +95,8 @@ struct PluginInterface {
   /* 39 */ SlotMethod ClearHelpList;
   /* 40 */ uint32_t (*OpenFileAction)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
-  /* 41 */ SlotMethod ImportProject;
+  /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,
+                                     const char* path, uintptr_t entryKind);
   /* 42 */ LexNode* (*FindDefinition)(PluginInterface* self, HostApp* app, HostProject* project,
                                       const char* word);
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,

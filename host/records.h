@@ -15,6 +15,7 @@ struct BuildTarget;
 struct HostProject;
 struct HostFile;
 struct Function;
+struct DosLock;
 
 // Quick-Link entries; the records are freed through the host's FreeFunctionList.
 using FunctionList = std::list<Function*>;
@@ -210,6 +211,7 @@ struct HostProject {
   std::string hp_Name;
   std::string hp_FileName;
   std::string hp_Directory;
+  DosLock* hp_DirLock = nullptr;  // on hp_Directory, or none; the host frees it with the project
   PluginInterface* hp_Plugin = nullptr;
   std::string hp_Compiler;
   std::string hp_Debugger;

@@ -82,5 +82,6 @@ int RunTargets(Context& context);
 int RunRules(Context& context);
 int RunIncludes(Context& context);
 int RunVariables(Context& context);
+int RunImport(Context& context);
 
 }  // namespace corvane::cli

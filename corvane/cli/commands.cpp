@@ -49,6 +49,28 @@ const std::vector<Command>& Commands() {
        "  --profile amigaos  the plug-in's AmigaOS tools, for an SDK behind the SDK: assign\n"
        "  --force            replace an existing PROJECT.qpx\n",
        RunNew},
+      {"import", "import FILE [-o PROJECT.qpx] [--profile linux|amigaos] [--answer N]... [--force]",
+       "Make a project from a StormC project file (NAME.\xC2\xB6).",
+       "The plug-in's import entries say which files they take: the StormC entry takes\n"
+       "names ending in \".\xC2\xB6\" (the pilcrow, written in UTF-8 or as the Latin-1 byte\n"
+       "0xB6). The project is made as \"new\" makes one for the profile; the sources and\n"
+       "headers the StormC file lists are added, named from its directory, and the\n"
+       "sources go into the default target. A listed file that is missing, a directory,\n"
+       "listed twice or named so that make cannot name it is skipped with a line on the\n"
+       "error stream. The project's directory is the StormC file's. The SDK dictionary\n"
+       "is loaded; when it is missing or old, the plug-in asks whether to build it (a\n"
+       "build asks for its options as \"dict build\" does; without a terminal, those it\n"
+       "offers are taken). The import stands whatever the answer.\n"
+       "  -o PROJECT.qpx     where to save (default: beside FILE, named as the import\n"
+       "                     names the project: Demo.\xC2\xB6 gives Demo.qpx)\n"
+       "  --profile linux    the machine's gcc and make (default); amigaos the plug-in's\n"
+       "                     AmigaOS tools\n"
+       "  --answer N         answer the next question with button N (1 = leftmost,\n"
+       "                     0 = rightmost); repeatable\n"
+       "  --force            replace an existing project file\n"
+       "Exit status: 0 imported, 1 not a StormC project or nothing in it to import,\n"
+       "2 bad usage, no such file, a name no import takes, or the project file exists.\n",
+       RunImport},
       {"add", "add PROJECT.qpx FILE... [--target NAME]", "Add files to a project.",
        "FILES are named from the project's directory and must exist. Sources join the\n"
        "target NAME as objects and linker objects as libraries; without --target they\n"

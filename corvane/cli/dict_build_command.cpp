@@ -75,16 +75,6 @@ int64_t ModifiedAt(const std::string& path) {
   return int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-void PrintIssues(Context& context, const HostApp& app, const TextListShown& shown) {
-  Style style(context.out, !context.global.noColor);
-  std::fprintf(context.out, "%s\n", Latin1ToUtf8(shown.text).c_str());
-  for (const auto& [text, pen] : shown.lines) {
-    Colour colour = pen == app.ha_ErrorPen ? Colour::kRed : Colour::kNone;
-    std::fprintf(context.out, "  %s\n", style.Paint(Latin1ToUtf8(text), colour).c_str());
-  }
-  std::fprintf(context.out, "\n");
-}
-
 // The options chosen, by the names of their flags: as the host asked for
 // them, else as the dictionary records them. A first build asked in the
 // plug-in's window records none.
@@ -181,7 +171,7 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
   ProgressView view(context.err, !context.global.noColor);
   view.Attach(dialogs);
   dialogs.SetTextListObserver(
-      [&](const TextListShown& shown) { PrintIssues(context, host->app(), shown); });
+      [&](const TextListShown& shown) { PrintBuildIssues(context, host->app(), shown); });
 
   PluginInterface* main = host->main();
   HostApp* app = &host->app();

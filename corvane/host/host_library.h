@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,21 @@ struct Image {
 };
 
 namespace corvane {
+
+class Project;
+
+// A file a plug-in asked to add to a project, and what became of it.
+struct FileOffered {
+  std::string name;     // as the plug-in gave it
+  std::string path;     // the AmigaDOS path it named, when it exists
+  std::string refused;  // why it was not added; empty when it was
+};
+
+// A dictionary a project's plug-in was asked to load, and its answer.
+struct DictionaryLoad {
+  std::string name;
+  int32_t answer = 0;
+};
 
 // The IDE's state around builds, kept as plain data.
 struct BuildUI {
@@ -113,6 +129,9 @@ class HostLibrary : public HostServices {
   // Projects open in the IDE: each has a tab in ha_ProjectTabs.
   void AddProject(HostApp* app, HostProject* project);
   void RemoveProject(HostApp* app, HostProject* project);
+  // The same for a project the host keeps as a Project, whose tree the
+  // plug-in may add files to.
+  void AddProject(HostApp* app, Project* project);
   const std::list<Image>& images() const { return images_; }
   Window* mainWindow() { return &mainWindow_; }
 
@@ -166,6 +185,17 @@ class HostLibrary : public HostServices {
   void FreeDocument(HostApp* app, HostFile* document) override;
   void DetachProjectTabs(HostApp* app) override;
   void AttachProjectTabs(HostApp* app, ListNode* current) override;
+
+  // --- project files (host_project_files.cpp) ---
+  int32_t AddFileToProject(HostApp* app, HostProject* project, ListNode* category, const char* name,
+                           int32_t mode, int32_t reserved1, int32_t reserved2, int32_t reserved3,
+                           int32_t markNew) override;
+  // Why a file may not join the project beyond the host's own reasons
+  // (missing, a directory, already there); none when it may.
+  std::function<std::optional<std::string>(const HostProject& project, const std::string& path)>
+      checkNewFile;
+  const std::vector<FileOffered>& filesOffered() const { return filesOffered_; }
+  void ClearFilesOffered() { filesOffered_.clear(); }
   int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,
                     std::string& file, size_t fileSize) override;
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
@@ -184,8 +214,12 @@ class HostLibrary : public HostServices {
   LexDictionary* AllocDictionary(HostApp* app, const char* name) override;
   void DiscardDictionary(HostApp* app, LexDictionary* dictionary) override;
   bool DictionaryExists(HostApp* app, const char* name) override;
+  int32_t IsDictionaryLoaded(HostApp* app, PluginInterface* plugin) override;
+  int32_t LoadProjectDictionary(HostApp* app, HostProject* project, const char* name) override;
   uint32_t HashName(const char* name) override;
   int32_t dictionariesDiscarded() const { return dictionariesDiscarded_; }
+  // Every LoadProjectDictionary asked for, with its answer.
+  const std::vector<DictionaryLoad>& dictionaryLoads() const { return dictionaryLoads_; }
 
   // --- documents (host_documents.cpp) ---
   HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) override;
@@ -356,6 +390,7 @@ class HostLibrary : public HostServices {
   Dialogs dialogs_;
   PluginInterface* plugin_ = nullptr;
   int32_t dictionariesDiscarded_ = 0;
+  std::vector<DictionaryLoad> dictionaryLoads_;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
   std::mutex outputMutex_;
@@ -374,6 +409,8 @@ class HostLibrary : public HostServices {
   FILE* promptOut_ = nullptr;
   WindowUI windowUI_;
   std::list<HostProject*> projects_;
+  std::unordered_map<const HostProject*, Project*> projectObjects_;
+  std::vector<FileOffered> filesOffered_;
   std::list<std::unique_ptr<HostFile>> documents_;
   DosLock* projectDirLock_ = nullptr;
   DocumentUI documentUI_;

@@ -115,6 +115,7 @@ void HostLibrary::AddProject(HostApp* app, HostProject* project) {
 void HostLibrary::RemoveProject(HostApp* app, HostProject* project) {
   while (!project->hp_OpenFiles.empty()) FreeDocument(app, project->hp_OpenFiles.front());
   projects_.remove(project);
+  projectObjects_.erase(project);
   ProjectTabs& tabs = app->ha_ProjectTabs;
   if (tabs.pt_Current == project->hp_Tab) tabs.pt_Current = nullptr;
   tabs.pt_Tabs.remove_if([&](const ListNode& node) { return &node == project->hp_Tab; });

@@ -49,6 +49,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillBuildSlots(iface);
   FillMakefileSlots(iface);
   FillSettingsSlots(iface);
+  FillHelpSlots(iface);
 }
 
 }  // namespace vendral

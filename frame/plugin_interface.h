@@ -65,12 +65,15 @@ struct PluginInterface {
   /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
   /* 23 */ SlotMethod ConfirmBuildDictionary;
-  /* 24 */ SlotMethod UpdateHelpList;
+  /* 24 */ uint32_t (*UpdateHelpList)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      const char* text, int32_t cursor, uint16_t caseSensitive,
+                                      int32_t* count, int32_t* scroll);
   /* 25 */ SlotMethod Empty25;
   /* 26 */ NodeList* (*GetIndentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 27 */ NodeList* (*GetOutdentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
-  /* 29 */ SlotMethod SupportsHelpAsYouType;
+  /* 29 */ uint32_t (*SupportsHelpAsYouType)(PluginInterface* self, HostApp* app,
+                                             HostProject* project);
   /* 30 */ SlotMethod AllocLexNode;
   /* 31 */ SlotMethod FreeLexNode;
   /* 32 */ SlotMethod GetLexNodeAttrs;
@@ -79,8 +82,9 @@ struct PluginInterface {
   /* 35 */ SlotMethod EditDictionary;
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
-  /* 38 */ SlotMethod ChooseHelpItem;
-  /* 39 */ SlotMethod ClearHelpList;
+  /* 38 */ uint32_t (*ChooseHelpItem)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      ListNode* node, uint16_t qualifier);
+  /* 39 */ void (*ClearHelpList)(PluginInterface* self, HostApp* app, NodeList* list);
   /* 40 */ SlotMethod OpenFileAction;
   /* 41 */ SlotMethod ImportProject;
   /* 42 */ SlotMethod FindDefinition;

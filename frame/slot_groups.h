@@ -11,5 +11,6 @@ void FillQuickLinkSlots(PluginInterface* iface);    // main/GetFunctions
 void FillBuildSlots(PluginInterface* iface);        // main/compiler: the build
 void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefile
 void FillSettingsSlots(PluginInterface* iface);     // settings
+void FillHelpSlots(PluginInterface* iface);         // help
 
 }  // namespace vendral

@@ -6,6 +6,7 @@
 #include "host/services/build_services.h"
 #include "host/services/dictionary_services.h"
 #include "host/services/file_services.h"
+#include "host/services/help_services.h"
 #include "host/services/list_services.h"
 #include "host/services/makefile_services.h"
 #include "host/services/output_services.h"
@@ -26,4 +27,5 @@ class HostServices : public Interface,
                      public OutputServices,
                      public DictionaryServices,
                      public QuickLinkServices,
+                     public HelpServices,
                      public TextServices {};

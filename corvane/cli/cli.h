@@ -50,6 +50,7 @@ int Main(int argc, char** argv);
 // Commands.
 int RunAttrs(Context& context);
 int RunQuickLink(Context& context);
+int RunComplete(Context& context);
 int RunPath(Context& context);
 int RunClassify(Context& context);
 int RunNew(Context& context);

@@ -81,6 +81,17 @@ struct WindowUI {
   std::vector<std::string> editors;            // the host's editors opened
 };
 
+// What help as you type asked of the editor and the IDE, kept as plain data.
+struct HelpUI {
+  std::vector<std::string> functionHelp;  // the help texts shown, "name: text"
+  std::vector<std::string> documents;     // "leave PATH", "show PATH:LINE", "line N"
+  int32_t listsShown = 0;
+};
+
+// The width of a character of the editor's font in the stand-in: a
+// terminal's cell, counted as 8 pixels.
+constexpr int32_t kEditorCharWidth = 8;
+
 class HostLibrary : public HostServices {
  public:
   // searchDirs: AmigaDOS directories where data files named without a
@@ -197,6 +208,28 @@ class HostLibrary : public HostServices {
   void AddQuickLinkEntry(HostApp* app, HostProject* project, Function* record, int32_t entryKind,
                          int32_t category) override;
 
+  // --- help as you type (host_help.cpp) ---
+  int32_t MatchScore(const char* word, const char* name) override;
+  int32_t CursorOffset(const char* text, int32_t line, int32_t column, int32_t tabSize) override;
+  void ShowHelpList(HostApp* app, const char* buttonText) override;
+  LabelImage* NewLabelImage(HostApp* app, const std::vector<LabelPart>& parts) override;
+  void DisposeLabelImage(HostApp* app, LabelImage* label) override;
+  int32_t TextWidth(HostApp* app, const char* text, int32_t length) override;
+  void ShowFunctionHelp(HostApp* app, const LexNode* entry) override;
+  void ObtainEditor(HostApp* app) override;
+  void ReleaseEditor(HostApp* app) override;
+  void FetchEditorText(HostApp* app, HostFile* document) override;
+  void EditorInsert(HostApp* app, const char* text, int32_t mode) override;
+  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
+  void LeaveDocument(HostApp* app, HostProject* project) override;
+  bool ShowDocumentAt(HostApp* app, HostProject* project, HostFile* document,
+                      int32_t line) override;
+  void GoToLine(HostApp* app, int32_t line) override;
+  const HelpUI& helpUI() const { return helpUI_; }
+  // Takes over a document made for the caller (the command line's own) so
+  // that FindOpenDocument knows it as open; it stays the caller's.
+  void NoteOpenDocument(HostFile* document) { openDocuments_.push_back(document); }
+
   // --- output (host_output.cpp) ---
   bool IsLinkerError(const char* line) override;
 
@@ -285,6 +318,9 @@ class HostLibrary : public HostServices {
   FILE* promptIn_ = nullptr;
   FILE* promptOut_ = nullptr;
   WindowUI windowUI_;
+  HelpUI helpUI_;
+  std::recursive_mutex editorMutex_;
+  std::vector<HostFile*> openDocuments_;
   std::list<HostProject*> projects_;
   std::list<std::unique_ptr<HostFile>> documents_;
   DosLock* projectDirLock_ = nullptr;

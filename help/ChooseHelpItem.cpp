@@ -9,6 +9,21 @@ namespace vendral {
 
 namespace {
 
+// The editor's semaphore, held for a scope.
+class EditorLock {
+ public:
+  EditorLock(HostServices* host, HostApp* app) : host_(host), app_(app) {
+    host_->ObtainEditor(app_);
+  }
+  ~EditorLock() { host_->ReleaseEditor(app_); }
+  EditorLock(const EditorLock&) = delete;
+  EditorLock& operator=(const EditorLock&) = delete;
+
+ private:
+  HostServices* host_;
+  HostApp* app_;
+};
+
 // A type definition's name cut before the blank that precedes its first "(".
 std::string TypedefName(const std::string& name) {
   size_t paren = name.find('(');
@@ -32,17 +47,13 @@ bool InsertFunction(PluginInterface* self, HostApp* app, HostProject* project,
     function.interface = static_cast<const LexNode*>(item->hi_Entry)->lx_Interface;
   }
   std::string text;
-  host->ObtainEditor(app);
-  try {
+  {
+    EditorLock lock(host, app);
     host->FetchEditorText(app, document);
     int32_t cursor = host->CursorOffset(document->hf_Text.c_str(), document->hf_CursorLine,
                                         document->hf_CursorColumn, host->GetTabSize(project));
     text = FunctionInsertion(function, document->hf_Text, static_cast<size_t>(cursor));
-  } catch (...) {
-    host->ReleaseEditor(app);
-    throw;
   }
-  host->ReleaseEditor(app);
   if (text.empty()) return false;
   InsertText(base, app, text, 2);
   return true;
@@ -52,9 +63,10 @@ bool InsertFunction(PluginInterface* self, HostApp* app, HostProject* project,
 
 void InsertText(LibraryBase* base, HostApp* app, const std::string& text, int32_t mode) {
   HostServices* host = base->lb_IHost;
-  host->ObtainEditor(app);
-  host->EditorInsert(app, text.c_str(), mode);
-  host->ReleaseEditor(app);
+  {
+    EditorLock lock(host, app);
+    host->EditorInsert(app, text.c_str(), mode);
+  }
   host->ShowBuildOutput(app, 0);
 }
 

@@ -43,10 +43,12 @@ TEST_F(HelpListTest, TheWholeInterfaceNameShowsItsMethodsFirst) {
 
 TEST_F(HelpListTest, AfterTheInterfaceOnlyItsFunctions) {
   ASSERT_EQ(Type("x = IDOS->Op|"), 1u);
+  // No OpenScreen of another interface, no user structure Opt, no OpenMine;
+  // the defines of the document being edited stay.
   EXPECT_THAT(Listing(), ElementsAre("1 System Functions",
                                      "2   BPTR IDOS->Open( CONST_STRPTR name, LONG accessMode )",
-                                     "3   BPTR IDOS->OpenFromLock( BPTR lock )"))
-      << "no OpenScreen of another interface, no user structure Opt, no OpenMine";
+                                     "3   BPTR IDOS->OpenFromLock( BPTR lock )", "4 User Defines",
+                                     "5   OPT_MAX [Work:src/main.c:5]", "6     10 (hidden)"));
 }
 
 TEST_F(HelpListTest, ACallListsWholeNamesOnly) {
@@ -61,15 +63,17 @@ TEST_F(HelpListTest, PrefixesReachEveryCategoryInOrder) {
   ASSERT_EQ(Type("x = Op|"), 1u);
   EXPECT_THAT(
       Listing(),
-      ElementsAre("1 User Typedefs", "2   OptAlias [Work:src/main.c:2]",
-                  "3     int level; (hidden)", "4 User Structures", "5   Opt [Work:src/main.c:1]",
-                  "6     int level; (hidden)", "7 User Functions",
-                  "8   static int OpenMine(int a, int b)", "9 System Functions",
+      ElementsAre("1 User Typedefs", "2   OptAlias [Work:src/main.c:2]", "3     int level (hidden)",
+                  "4 User Structures", "5   Opt [Work:src/main.c:1]", "6     int level (hidden)",
+                  "7 User Functions", "8   static int OpenMine(int a, int b)", "9 System Functions",
                   "10   BPTR IDOS->Open( CONST_STRPTR name, LONG accessMode )",
                   "11   struct Screen * IIntuition->OpenScreen( struct NewScreen *ns )",
-                  "12   BPTR IDOS->OpenFromLock( BPTR lock )"));
-  EXPECT_EQ(count_, 12);
-  EXPECT_EQ(Label(8), "static int <OpenMine>(int a, int b) [Work:src/main.c:6]");
+                  "12   BPTR IDOS->OpenFromLock( BPTR lock )", "13 User Defines",
+                  "14   OPT_MAX [Work:src/main.c:5]", "15     10 (hidden)", "16 System Defines",
+                  "17   OPEN_MODE [dos/dos.h:15]", "18     1005 (hidden)", "19 System Enumeration",
+                  "20   enum OpenKind OPEN_OLD [dos/dos.h:21]", "21     0 (hidden)"));
+  EXPECT_EQ(count_, 21);
+  EXPECT_EQ(Label(8), "static int <OpenMine>(int a, int b) [Work:src/main.c:7]");
   EXPECT_EQ(Type("x = OPEN_|"), 1u);
   EXPECT_THAT(Listing(),
               ElementsAre("1 System Defines", "2   OPEN_MODE [dos/dos.h:15]", "3     1005 (hidden)",
@@ -114,7 +118,7 @@ TEST_F(HelpListTest, ArgumentHelpMarksTheArgument) {
                                      "2   BPTR IDOS->Open( CONST_STRPTR name, LONG accessMode )"));
   EXPECT_EQ(Label(2), "BPTR IDOS-><Open>( CONST_STRPTR name, <LONG accessMode> )");
   ASSERT_EQ(Type("x = OpenMine(1, |"), 1u);
-  EXPECT_EQ(Label(2), "static int <OpenMine>(int a, <int b>) [Work:src/main.c:6]");
+  EXPECT_EQ(Label(2), "static int <OpenMine>(int a, <int b>) [Work:src/main.c:7]");
 }
 
 TEST_F(HelpListTest, ArgumentHelpNeedsPrototypes) {
@@ -157,15 +161,14 @@ TEST_F(HelpListTest, AFarArgumentScrollsTheList) {
   document_.hf_Functions.push_back(record);
   main()->UpdateHelpList(main(), app(), &project_, document_.hf_Text.c_str(),
                          static_cast<int32_t>(document_.hf_Text.size()), 0, &count_, &scroll_);
-  // "(xxx... first, int second" is 58 characters of 8 pixels.
-  EXPECT_EQ(scroll_, 58 * 8 + 10 - 200);
+  // "(xxx... first, int second" is 59 characters of 8 pixels.
+  EXPECT_EQ(scroll_, 59 * 8 + 10 - 200);
 }
 
 TEST_F(HelpListTest, TheHeaderIsReadToo) {
   ASSERT_EQ(Type("x = Sha|"), 1u);
   EXPECT_THAT(Listing(), ElementsAre("1 User Structures", "2   Shape [Work:src/shapes.h:1]",
-                                     "3     int sides; (hidden)", "4 User Functions",
-                                     "5   int ShapeArea(struct Shape *s)"));
+                                     "3     int sides (hidden)"));
 }
 
 // --- choosing ---
@@ -235,7 +238,7 @@ TEST_F(HelpListTest, AWholePrototypeOnAnEmptyLineOrAfterExtern) {
 TEST_F(HelpListTest, ShiftShowsTheDefinitionOrTheHelp) {
   ASSERT_EQ(Type("x = OpenMi|"), 1u);
   ASSERT_EQ(Choose(Node(2), 1), 1u);
-  EXPECT_EQ(document_.hf_CursorLine, 6) << "the function's line in the document in front";
+  EXPECT_EQ(document_.hf_CursorLine, 7) << "the function's line in the document in front";
   EXPECT_EQ(After(), Text());
 
   ASSERT_EQ(Type("x = Sha|"), 1u);

@@ -111,7 +111,7 @@ uint32_t HelpListFixture::Type(const std::string& marked, bool caseSensitive) {
                                 &scroll_);
 }
 
-std::vector<std::string> HelpListFixture::Listing() const {
+std::vector<std::string> HelpListFixture::Listing() {
   std::vector<std::string> lines;
   size_t n = 0;
   for (const ListNode& node : app()->ha_HelpList.hl_Nodes) {
@@ -137,8 +137,8 @@ ListNode* HelpListFixture::Find(const std::string& text) {
   return nullptr;
 }
 
-std::string HelpListFixture::Label(size_t n) const {
-  const ListNode* node = const_cast<HelpListFixture*>(this)->Node(n);
+std::string HelpListFixture::Label(size_t n) {
+  const ListNode* node = Node(n);
   if (!node) return "";
   auto* item = reinterpret_cast<const HelpItem*>(node->ln_UserData);
   if (!item || !item->hi_Label) return node->Text();

@@ -34,9 +34,9 @@ class HelpListFixture : public testsupport::DictionaryFixture {
   uint32_t Type(const std::string& marked, bool caseSensitive = false);
   // The list as lines: the node's number, its text indented by generation,
   // "(hidden)" for hidden nodes.
-  std::vector<std::string> Listing() const;
+  std::vector<std::string> Listing();
   // The label of node n (from 1) with its standing-out parts in <>.
-  std::string Label(size_t n) const;
+  std::string Label(size_t n);
   ListNode* Node(size_t n);
   // The first node whose text is text; none when there is none.
   ListNode* Find(const std::string& text);

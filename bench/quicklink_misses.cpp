@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "main/GetFunctions/ReservedWords.h"
+
 namespace {
 
 constexpr uint32_t kParameterLines = 64;
@@ -52,6 +54,60 @@ bool ReturnsFunctionPointer(const Lines& lines, const CtagsFunction& f) {
   return lines.Line(f.line).find("(*" + f.name + "(") != std::string::npos;
 }
 
+// "NAME(word)(parameters)": a macro makes the name, and ctags names the
+// macro where the scan names the word.
+bool MacroMakesName(const Lines& lines, const CtagsFunction& f) {
+  std::string line = lines.Line(f.line);
+  size_t at = line.find(f.name + "(");
+  if (at == std::string::npos) return false;
+  size_t close = line.find(')', at);
+  if (close == std::string::npos) return false;
+  size_t next = line.find_first_not_of(" \t", close + 1);
+  return next != std::string::npos && line[next] == '(';
+}
+
+// ctags takes a macro call at the file level for a definition: after the
+// call comes no body but a blank line, a preprocessor line, a ';' or the
+// next call.
+bool MacroCall(const Lines& lines, const CtagsFunction& f) {
+  std::string line = lines.Line(f.line);
+  size_t at = line.find(f.name);
+  if (at == std::string::npos) return false;
+  std::string rest = line.substr(at + f.name.size());
+  int depth = 0;
+  size_t i = 0;
+  for (; i < rest.size(); ++i) {
+    if (rest[i] == '(') ++depth;
+    if (rest[i] == ')' && --depth == 0) break;
+  }
+  if (i == rest.size()) return false;  // the call goes on below: not judged
+  std::string after = rest.substr(i + 1);
+  size_t first = after.find_first_not_of(" \t");
+  if (first != std::string::npos) {
+    if (after.compare(first, 2, "//") != 0) return after[first] == ';';
+  }
+  std::string next = lines.Line(f.line + 1);
+  size_t start = next.find_first_not_of(" \t");
+  if (start == std::string::npos || next[start] == '#') return true;
+  size_t last = next.find_last_not_of(" \t");
+  return next.find('{') == std::string::npos && next.find(';') == std::string::npos &&
+         next[last] == ')';
+}
+
+// Between the name and the body (searched on the lines below the name).
+bool HeadHolds(const Lines& lines, const CtagsFunction& f, const std::string& what,
+               bool lineStart) {
+  for (uint32_t n = f.line; n < f.line + kParameterLines && n <= lines.count(); ++n) {
+    std::string line = lines.Line(n);
+    size_t brace = line.find('{');
+    size_t at = line.find(what);
+    if (lineStart) at = line.find_first_not_of(" \t") == line.find(what) ? at : std::string::npos;
+    if (at != std::string::npos && (brace == std::string::npos || at < brace)) return true;
+    if (brace != std::string::npos) break;
+  }
+  return false;
+}
+
 // The host's bracket matching does not know comments, so an unmatched
 // parenthesis in a parameter's comment pairs the list's ")" with another "(".
 bool UnmatchedParenthesisInComment(const Lines& lines, const CtagsFunction& f) {
@@ -80,24 +136,37 @@ std::string Piece(const Lines& lines, uint32_t line, uint32_t next) {
 
 }  // namespace
 
+std::string ComparableName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c != ' ' && c != '\t') out += c;
+  }
+  size_t angle = out.find('<');
+  if (angle != std::string::npos && angle > 0 && out.rfind("operator", 0) != 0) out.resize(angle);
+  return out;
+}
+
 MissReport ClassifyMisses(const std::string& text, const std::vector<CtagsFunction>& expected,
                           const std::vector<FoundFunction>& found, const ScanPiece& scan) {
   std::multimap<std::string, size_t> byName;
-  for (size_t i = 0; i < found.size(); ++i) byName.emplace(found[i].name, i);
+  for (size_t i = 0; i < found.size(); ++i) byName.emplace(ComparableName(found[i].name), i);
   std::vector<bool> used(found.size(), false);
   MissReport report;
   std::vector<const CtagsFunction*> unmatched;
   for (const CtagsFunction& f : expected) {
-    bool matched = false;
-    auto [first, last] = byName.equal_range(f.name);
-    for (auto it = first; it != last && !matched; ++it) {
+    // The entry starts at the body's brace, which follows the name line
+    // after the parameter list: the nearest one below the name is taken.
+    size_t best = found.size();
+    auto [first, last] = byName.equal_range(ComparableName(f.name));
+    for (auto it = first; it != last; ++it) {
       const FoundFunction& entry = found[it->second];
-      // The entry starts at the body's brace, which follows the name line
-      // after the parameter list.
-      if (!used[it->second] && f.line <= entry.start && entry.start - f.line <= kParameterLines) {
-        used[it->second] = matched = true;
+      if (used[it->second] || f.line > entry.start || entry.start - f.line > kParameterLines) {
+        continue;
       }
+      if (best == found.size() || entry.start < found[best].start) best = it->second;
     }
+    bool matched = best != found.size();
+    if (matched) used[best] = true;
     if (matched) {
       ++report.found;
     } else {
@@ -117,15 +186,29 @@ MissReport ClassifyMisses(const std::string& text, const std::vector<CtagsFuncti
     auto next = std::upper_bound(starts.begin(), starts.end(), f->line);
     miss.snippet = Piece(lines, f->line, next == starts.end() ? 0 : *next);
     std::vector<FoundFunction> alone = scan(miss.snippet);
-    bool foundAlone = std::any_of(alone.begin(), alone.end(),
-                                  [&](const FoundFunction& a) { return a.name == f->name; });
-    if (foundAlone) {
+    std::string name = ComparableName(f->name);
+    bool foundAlone = std::any_of(alone.begin(), alone.end(), [&](const FoundFunction& a) {
+      return ComparableName(a.name) == name;
+    });
+    if (f->name.rfind("__anon", 0) == 0) {
+      miss.cause = Cause::kLambda;
+    } else if (vendral::IsReservedWord(f->name)) {
+      miss.cause = Cause::kReservedName;
+    } else if (MacroMakesName(lines, *f)) {
+      miss.cause = Cause::kMacroName;
+    } else if (foundAlone) {
       miss.cause = Cause::kDepth;
+    } else if (MacroCall(lines, *f)) {
+      miss.cause = Cause::kMacroCall;
+    } else if (HeadHolds(lines, *f, "requires", false)) {
+      miss.cause = Cause::kRequires;
+    } else if (HeadHolds(lines, *f, "#", true)) {
+      miss.cause = Cause::kDirectiveInHead;
     } else if (ReturnsFunctionPointer(lines, *f)) {
       miss.cause = Cause::kFunctionPointer;
     } else if (UnmatchedParenthesisInComment(lines, *f)) {
       miss.cause = Cause::kCommentParenthesis;
-    } else if (byName.count(f->name)) {
+    } else if (byName.count(name)) {
       miss.cause = Cause::kElsewhere;
     }
     report.misses.push_back(std::move(miss));
@@ -138,7 +221,19 @@ const char* CauseName(Cause cause) {
     case Cause::kElsewhere:
       return "listed, but at other lines";
     case Cause::kDepth:
-      return "brace depth not 0 there (braces left open, e.g. by #if/#else branches)";
+      return "brace depth not 0 there (found when scanned on its own)";
+    case Cause::kReservedName:
+      return "the name is a reserved word, case ignored (Not, Throw, False)";
+    case Cause::kMacroName:
+      return "a macro makes the name: ctags names the macro, the scan the word in it";
+    case Cause::kMacroCall:
+      return "ctags takes a macro call at file level for a definition";
+    case Cause::kLambda:
+      return "ctags lists a lambda";
+    case Cause::kRequires:
+      return "a requires-clause between the parameter list and the body";
+    case Cause::kDirectiveInHead:
+      return "a preprocessor line between the head and the body";
     case Cause::kFunctionPointer:
       return "returns a function pointer: the last parameter list is the pointer's";
     case Cause::kCommentParenthesis:

@@ -11,11 +11,15 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVENDRAL_FUZZ=ON -DVENDRAL_SA
   -DVENDRAL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target scan_source_fuzz
 
-# Seeds: the scanner's fixture sources behind a mode byte and a cursor line.
+# Seeds: the scanner's fixture sources and the inputs that once crashed it
+# or took it quadratic time (fuzzdata/), behind a mode byte and a cursor line.
 corpus=$build/corpus/scan_source
 mkdir -p "$corpus"
 for input in "$root"/main/GetFunctions/testdata/*/input.*; do
   { printf '\000\005'; cat "$input"; } >"$corpus/$(basename "$(dirname "$input")")"
+done
+for input in "$root"/main/GetFunctions/fuzzdata/*; do
+  { printf '\000\005'; cat "$input"; } >"$corpus/$(basename "$input")"
 done
 
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -166,19 +166,28 @@ const std::vector<Command>& Commands() {
        "           and help when an entry matched\n",
        RunClassify},
       {"quicklink",
-       "quicklink FILE [--project PROJECT.qpx] [--cursor-line N] [--fold|--unfold CATEGORY] "
-       "[--json]",
-       "Show a source file's Quick-Link list as the panel shows it.",
-       "Loads FILE as a document (of the project, when given, so that its settings and\n"
-       "fold state apply; otherwise with the plug-in's default settings), scans it and\n"
-       "prints the Quick-Link panel: the headings, the entries under them with their\n"
-       "hints, folded headings and hidden entries marked.\n"
+       "quicklink FILE... | DIR [--recursive] [--project PROJECT.qpx] [--cursor-line N] "
+       "[--fold|--unfold CATEGORY] [--json]",
+       "Show source files' Quick-Link lists as the panel shows them.",
+       "Loads each FILE as a document (of the project, when given, so that its settings\n"
+       "and fold state apply; otherwise with the plug-in's default settings), scans it\n"
+       "and prints the Quick-Link panel: the headings, the entries under them with\n"
+       "their hints, folded headings and hidden entries marked. A DIR stands for its C\n"
+       "and C++ sources and headers (by the plug-in's file patterns), in name order.\n"
+       "Many files are scanned in one run: each file's panel follows a line naming it,\n"
+       "and a terminal shows the progress on stderr. A file that cannot be read is\n"
+       "reported and the others are scanned; the status is then 1.\n"
+       "  --recursive, -R   take the subdirectories of each DIR too\n"
        "  --cursor-line N   the editor's cursor line: the function containing it is\n"
        "                    marked current and highlighted (\">\")\n"
        "  --fold CATEGORY   fold a category (its heading, case ignored, or its number)\n"
-       "  --unfold CATEGORY open it again; with a project the fold state is saved\n"
-       "  --json            one object per node: generation, category (headings), kind,\n"
-       "                    name, text, qualifier, start, end, flags, hint and members\n",
+       "  --unfold CATEGORY open it again; with a project the fold state is saved (one\n"
+       "                    file only)\n"
+       "  --json            one file: an array of one object per node: generation,\n"
+       "                    category (headings), kind, name, text, qualifier, start,\n"
+       "                    end, flags, hint and members. Many files: JSON Lines, one\n"
+       "                    object per file, {\"file\": PATH, \"nodes\": [...]}, or\n"
+       "                    {\"file\": PATH, \"error\": TEXT} for a file not read\n",
        RunQuickLink},
       {"complete",
        "complete FILE (--offset N | --line L --column C) [--project PROJECT.qpx] "

@@ -1,34 +1,49 @@
-// corvane quicklink: a source file's Quick-Link panel as the host shows it.
+// corvane quicklink: source files' Quick-Link panels as the host shows them,
+// one file or many (named, or found in directories) in one run.
 #include <strings.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "corvane/cli/cli.h"
 #include "corvane/cli/project_args.h"
+#include "corvane/cli/quicklink_print.h"
 #include "corvane/cli/text_out.h"
 #include "corvane/host/documents.h"
 #include "corvane/host/project.h"
 #include "corvane/paths/pattern.h"
-#include "main/GetFunctions/Function.h"
 #include "main/PluginData/PluginData.h"
 
 namespace corvane::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kCommand = "quicklink";
-constexpr uintptr_t kLastNodeNumber = 14;  // user values above are records
-constexpr int32_t kHighlightPen = 2;
+// More files than this get a progress line on a terminal.
+constexpr size_t kProgressFrom = 8;
 
 struct Options {
-  std::string file;
+  std::vector<std::string> paths;
+  bool recursive = false;
   std::string project;
   int32_t cursorLine = 0;
   bool json = false;
   std::string fold;  // a category to fold or open
   bool unfold = false;
 };
+
+void Usage(Context& context) {
+  std::fprintf(context.err,
+               "usage: corvane %s FILE... | DIR [--recursive] [--project PROJECT.qpx] "
+               "[--cursor-line N] [--fold|--unfold CATEGORY] [--json]\n",
+               kCommand);
+}
 
 bool ParseOptions(Context& context, Options& options) {
   const std::vector<std::string>& args = context.args;
@@ -37,6 +52,8 @@ bool ParseOptions(Context& context, Options& options) {
     bool hasValue = i + 1 < args.size();
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--recursive" || arg == "-R") {
+      options.recursive = true;
     } else if ((arg == "--project" || arg == "--cursor-line" || arg == "--fold" ||
                 arg == "--unfold") &&
                !hasValue) {
@@ -59,32 +76,33 @@ bool ParseOptions(Context& context, Options& options) {
       }
       options.unfold = arg == "--unfold";
       options.fold = args[++i];
-    } else if (options.file.empty() && (arg.empty() || arg[0] != '-')) {
-      options.file = arg;
+    } else if (arg == "--") {
+      options.paths.insert(options.paths.end(), args.begin() + static_cast<ptrdiff_t>(i) + 1,
+                           args.end());
+      break;
+    } else if (arg.empty() || arg[0] != '-') {
+      options.paths.push_back(arg);
     } else {
       std::fprintf(context.err, "corvane %s: unexpected argument \"%s\"\n", kCommand, arg.c_str());
       return false;
     }
   }
-  if (options.file.empty()) {
-    std::fprintf(context.err,
-                 "usage: corvane %s FILE [--project PROJECT.qpx] [--cursor-line N] "
-                 "[--fold|--unfold CATEGORY] [--json]\n",
-                 kCommand);
+  if (options.paths.empty()) {
+    Usage(context);
     return false;
   }
   return true;
 }
 
-// The project the document belongs to: the one loaded with --project, else
+// The project the documents belong to: the one loaded with --project, else
 // one with the plug-in's default settings.
 class Workspace {
  public:
   bool Open(Host& host, Context& context, const Options& options) {
+    categories_ = QueryCategories(host);
     if (!options.project.empty()) {
       loaded_ = OpenProjectArg(host, context, kCommand, options.project);
-      if (!loaded_) return false;
-      return true;
+      return loaded_ != nullptr;
     }
     defaults_.pd_StartFold = "{";
     defaults_.pd_EndFold = "}";
@@ -92,7 +110,6 @@ class Workspace {
     standalone_.hp_Plugin = host.main();
     standalone_.hp_PluginData = &defaults_;
     host.app().ha_CurrentProject = &standalone_;
-    categories_ = QueryCategories(host);
     return true;
   }
 
@@ -104,12 +121,13 @@ class Workspace {
     if (loaded_) {
       if (HostFile* entry = loaded_->FindFile(path)) return entry;
     }
+    own_ = HostFile{};
     own_.hf_Type = loaded_ ? loaded_->CategoryOf(path) : CategoryOf(path);
     own_.hf_TabSize = project()->hp_TabWidth;
     return &own_;
   }
 
- private:
+  // The file-type category of a file name (the plug-in's patterns).
   int32_t CategoryOf(const std::string& path) const {
     size_t slash = path.find_last_of(":/");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -119,6 +137,7 @@ class Workspace {
     return HFT_OTHER;
   }
 
+ private:
   std::unique_ptr<Project> loaded_;
   PluginData defaults_;
   HostProject standalone_;
@@ -126,126 +145,79 @@ class Workspace {
   HostFile own_;
 };
 
-// --- the panel as text ------------------------------------------------------
-
-const char* Hint(HostApp& app, QuickLinkNode& node) {
-  HintHook& hook = app.ha_QuickLink.ql_HintHook;
-  return hook.h_Entry ? hook.h_Entry(&hook, &app.ha_QuickLink, &node) : nullptr;
-}
-
-const Function* RecordOf(const QuickLinkNode& node) {
-  if (node.qn_Generation <= 1 || node.qn_UserData <= kLastNodeNumber) return nullptr;
-  return reinterpret_cast<const Function*>(node.qn_UserData);
-}
-
-std::vector<std::string> FlagsOf(const QuickLinkNode& node) {
-  std::vector<std::string> flags;
-  if (node.qn_Flags & QNF_FOLDED) flags.push_back("folded");
-  if (node.qn_Flags & QNF_HIDDEN) flags.push_back("hidden");
-  if (node.qn_Generation > 1 && node.qn_BackPen == kHighlightPen) flags.push_back("highlighted");
-  if (const Function* record = RecordOf(node)) {
-    if (record->func_Flags & FNF_CURRENT) flags.push_back("current");
-    if (record->func_Flags & FNF_CONST) flags.push_back("const");
-    if (record->func_Flags & FNF_STATIC) flags.push_back("static");
-  }
-  return flags;
-}
-
-void PrintText(Context& context, HostApp& app) {
-  Style style(context.out, !context.global.noColor);
-  for (QuickLinkNode& node : app.ha_QuickLink.ql_Nodes) {
-    std::string indent(static_cast<size_t>(2 * (node.qn_Generation - 1)), ' ');
-    std::string text = Visible(node.qn_Text);
-    if (node.qn_Generation <= 1) {
-      std::string heading = style.Paint(text, Colour::kBold);
-      if (node.qn_Flags & QNF_FOLDED) heading += style.Paint(" (folded)", Colour::kDim);
-      std::fprintf(context.out, "%s\n", heading.c_str());
+// The files to scan: each FILE as given; the C and C++ sources and headers
+// of each DIR (and of its subdirectories with --recursive), sorted.
+bool CollectFiles(Context& context, const Options& options, const Workspace& workspace,
+                  std::vector<std::string>& files, bool& many) {
+  many = options.paths.size() > 1;
+  bool ok = true;
+  for (const std::string& path : options.paths) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+      files.push_back(path);
       continue;
     }
-    bool highlighted = node.qn_BackPen == kHighlightPen;
-    std::string line = indent + (highlighted ? "> " : "  ") + text;
-    if (node.qn_Flags & QNF_HIDDEN) line += " (hidden)";
-    const char* hint = Hint(app, node);
-    std::string hintText = hint ? Visible(hint) : "";
-    int pad = 40 - static_cast<int>(line.size());
-    Colour colour = highlighted                    ? Colour::kGreen
-                    : (node.qn_Flags & QNF_HIDDEN) ? Colour::kDim
-                                                   : Colour::kNone;
-    std::fprintf(context.out, "%s%*s  %s\n", style.Paint(line, colour).c_str(), pad > 0 ? pad : 0,
-                 "", style.Paint(hintText, Colour::kDim).c_str());
-  }
-}
-
-// --- the panel as JSON ------------------------------------------------------
-
-std::string JsonStrings(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + JsonString(items[i]);
-  return out + "]";
-}
-
-std::string FieldsJson(const FieldList& fields) {
-  static const char* const kKinds[] = {"field", "union", "structure", "field", "value"};
-  std::string out = "[";
-  bool first = true;
-  for (const Field* field : fields) {
-    out += first ? "" : ", ";
-    first = false;
-    out += "{\"kind\": \"" + std::string(field->fd_Kind <= 4 ? kKinds[field->fd_Kind] : "field") +
-           "\", \"def\": " + JsonString(field->fd_Def);
-    if (!field->fd_Fields.empty()) out += ", \"members\": " + FieldsJson(field->fd_Fields);
-    out += "}";
-  }
-  return out + "]";
-}
-
-std::string MembersJson(const Function& record) {
-  if (record.func_Members) return FieldsJson(*record.func_Members);
-  std::string out = "[";
-  if (record.func_Constants) {
-    bool first = true;
-    for (const Function* constant : *record.func_Constants) {
-      out += first ? "" : ", ";
-      first = false;
-      out += "{\"name\": " + JsonString(constant->func_Name) +
-             ", \"value\": " + JsonString(constant->func_Text) +
-             ", \"start\": " + std::to_string(constant->func_StartLine) +
-             ", \"end\": " + std::to_string(constant->func_EndLine) + "}";
-    }
-  }
-  return out + "]";
-}
-
-void PrintJson(Context& context, HostApp& app) {
-  std::fprintf(context.out, "[");
-  bool first = true;
-  for (QuickLinkNode& node : app.ha_QuickLink.ql_Nodes) {
-    std::string out = "{\"generation\": " + std::to_string(node.qn_Generation);
-    const Function* record = RecordOf(node);
-    if (node.qn_Generation <= 1) {
-      out += ", \"category\": " + std::to_string(node.qn_UserData) +
-             ", \"name\": " + JsonString(node.qn_Text);
-    } else if (record) {
-      out += ", \"kind\": " + std::to_string(record->func_Kind) +
-             ", \"name\": " + JsonString(record->func_Name) +
-             ", \"text\": " + JsonString(record->func_Text) +
-             ", \"qualifier\": " + JsonString(record->func_Qualifier) +
-             ", \"start\": " + std::to_string(record->func_StartLine) +
-             ", \"end\": " + std::to_string(record->func_EndLine);
+    many = true;
+    std::vector<std::string> found;
+    auto take = [&](const fs::directory_entry& entry) {
+      std::error_code ignored;
+      if (!entry.is_regular_file(ignored)) return;
+      int32_t type = workspace.CategoryOf(entry.path().filename().string());
+      if (type == HFT_SOURCE || type == HFT_HEADER) found.push_back(entry.path().string());
+    };
+    auto walk = fs::directory_options::skip_permission_denied;
+    if (options.recursive) {
+      for (fs::recursive_directory_iterator it(path, walk, error), end; !error && it != end;
+           it.increment(error)) {
+        take(*it);
+      }
     } else {
-      out += ", \"name\": " + JsonString(node.qn_Text);
+      for (fs::directory_iterator it(path, walk, error), end; !error && it != end;
+           it.increment(error)) {
+        take(*it);
+      }
     }
-    out += ", \"flags\": " + JsonStrings(FlagsOf(node));
-    if (node.qn_Generation > 1) {
-      const char* hint = Hint(app, node);
-      out += ", \"hint\": " + (hint ? JsonString(hint) : std::string("null"));
+    if (error) {
+      std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, VisibleName(path).c_str(),
+                   error.message().c_str());
+      ok = false;
     }
-    if (record) out += ", \"members\": " + MembersJson(*record);
-    std::fprintf(context.out, "%s\n  %s}", first ? "" : ",", out.c_str());
-    first = false;
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
   }
-  std::fprintf(context.out, "%s]\n", first ? "" : "\n");
+  return ok;
 }
+
+// "quicklink: 120/2000 files" on a terminal's stderr, at most every tenth
+// of a second; wiped at the end.
+class Progress {
+ public:
+  Progress(FILE* stream, size_t total)
+      : stream_(stream), total_(total), shown_(total >= kProgressFrom && isatty(fileno(stream))) {}
+  ~Progress() {
+    if (shown_ && drawn_) std::fprintf(stream_, "\r\033[K");
+  }
+  void Step(size_t done) {
+    if (!shown_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (drawn_ && now - last_ < std::chrono::milliseconds(100)) return;
+    last_ = now;
+    drawn_ = true;
+    constexpr int kWidth = 30;
+    int filled = static_cast<int>(kWidth * done / total_);
+    std::fprintf(stream_, "\r%s [%s%s] %zu/%zu files", kCommand,
+                 std::string(static_cast<size_t>(filled), '#').c_str(),
+                 std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, total_);
+    std::fflush(stream_);
+  }
+
+ private:
+  FILE* stream_;
+  size_t total_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point last_;
+};
 
 // --- folding ----------------------------------------------------------------
 
@@ -268,6 +240,33 @@ QuickLinkNode* FindHeading(HostApp& app, const std::string& name, QuickLinkNode&
   return &made;
 }
 
+// Folds or opens the category, saving the fold state with the project.
+int ApplyFold(Host& host, Context& context, const Options& options, Workspace& workspace,
+              HostFile* file, uint32_t savedFlags) {
+  PluginInterface* main = host.main();
+  HostApp& app = host.app();
+  HostProject* project = workspace.project();
+  QuickLinkNode made;
+  QuickLinkNode* heading = FindHeading(app, options.fold, made);
+  if (!heading) {
+    std::fprintf(context.err, "corvane %s: no category \"%s\" (a heading or 1-13)\n", kCommand,
+                 options.fold.c_str());
+    return kExitUsage;
+  }
+  main->SetCategoryFolded(main, &app, project, project->hp_PluginData, heading,
+                          options.unfold ? 1 : 0);
+  main->BuildQuickLinkList(main, &app, project, file);
+  if (options.cursorLine) main->MarkCurrentFunction(main, &app, options.cursorLine);
+  file->hf_Flags = savedFlags;  // the document's own flags are saved
+  if (!workspace.loaded()) {
+    std::fprintf(context.err, "corvane %s: no project given, the fold state is not kept\n",
+                 kCommand);
+    return kExitOk;
+  }
+  return SaveProjectArg(*workspace.loaded(), context, kCommand, options.project) ? kExitOk
+                                                                                 : kExitFailed;
+}
+
 void FreeEntries(Host& host, HostProject* project, HostFile* file) {
   PluginInterface* main = host.main();
   HostApp* app = &host.app();
@@ -275,36 +274,29 @@ void FreeEntries(Host& host, HostProject* project, HostFile* file) {
   host.host().FreeFunctionList(app, project, &file->hf_Functions);
   host.host().FreeFunctionList(app, project, &file->hf_Bookmarks);
   main->FreePluginFileData(main, app, project, file);
+  file->hf_Text.clear();
+  file->hf_Text.shrink_to_fit();
 }
 
-}  // namespace
-
-int RunQuickLink(Context& context) {
-  Options options;
-  if (!ParseOptions(context, options)) return kExitUsage;
-  std::unique_ptr<Host> host = StartHost(context);
-  if (!host) return kExitUsage;
-  PluginInterface* main = host->main();
-  HostApp& app = host->app();
-
-  Workspace workspace;
-  if (!workspace.Open(*host, context, options)) return kExitUsage;
+// Scans one file and prints its panel: the single file's panel alone, or
+// one part of the listing of many.
+int ScanOne(Host& host, Context& context, const Options& options, Workspace& workspace,
+            const std::string& path, bool many, bool first) {
+  PluginInterface* main = host.main();
+  HostApp& app = host.app();
   HostProject* project = workspace.project();
-  if (!project->hp_PluginData) {
-    std::fprintf(context.err, "corvane %s: the project has no plug-in settings\n", kCommand);
-    return kExitFailed;
-  }
-
-  std::string path = AmigaPathOf(options.file);
-  HostFile* file = workspace.Document(path);
+  std::string amigaPath = AmigaPathOf(path);
+  HostFile* file = workspace.Document(amigaPath);
   std::string error;
-  if (!LoadDocumentFile(path, *file, error)) {
-    std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, options.file.c_str(),
+  if (!LoadDocumentFile(amigaPath, *file, error)) {
+    std::fprintf(context.err, "corvane %s: %s: %s\n", kCommand, VisibleName(path).c_str(),
                  error.c_str());
+    if (many && options.json) PrintJsonLineError(context, path, error);
     return kExitFailed;
   }
   if (!main->GetPluginFileData(main, &app, project, file)) {
-    std::fprintf(context.err, "corvane %s: out of memory\n", kCommand);
+    std::fprintf(context.err, "corvane %s: %s: out of memory\n", kCommand,
+                 VisibleName(path).c_str());
     return kExitFailed;
   }
   // Loaded into the editor: scannable, shown, in front, with the panel open.
@@ -320,38 +312,60 @@ int RunQuickLink(Context& context) {
   if (options.cursorLine) main->MarkCurrentFunction(main, &app, options.cursorLine);
 
   int status = kExitOk;
-  if (!options.fold.empty()) {
-    QuickLinkNode made;
-    QuickLinkNode* heading = FindHeading(app, options.fold, made);
-    if (!heading) {
-      std::fprintf(context.err, "corvane %s: no category \"%s\" (a heading or 1-13)\n", kCommand,
-                   options.fold.c_str());
-      status = kExitUsage;
-    } else {
-      main->SetCategoryFolded(main, &app, project, project->hp_PluginData, heading,
-                              options.unfold ? 1 : 0);
-      main->BuildQuickLinkList(main, &app, project, file);
-      if (options.cursorLine) main->MarkCurrentFunction(main, &app, options.cursorLine);
-      file->hf_Flags = savedFlags;
-      if (workspace.loaded()) {
-        if (!SaveProjectArg(*workspace.loaded(), context, kCommand, options.project)) {
-          status = kExitFailed;
-        }
-      } else {
-        std::fprintf(context.err, "corvane %s: no project given, the fold state is not kept\n",
-                     kCommand);
-      }
-    }
-  }
+  if (!options.fold.empty())
+    status = ApplyFold(host, context, options, workspace, file, savedFlags);
   if (status == kExitOk) {
-    if (options.json) {
+    if (many && options.json) {
+      PrintJsonLine(context, app, path);
+    } else if (options.json) {
       PrintJson(context, app);
+    } else if (many) {
+      PrintTextOfFile(context, app, path, first);
     } else {
       PrintText(context, app);
     }
   }
   file->hf_Flags = savedFlags;
-  FreeEntries(*host, project, file);
+  project->hp_CurrentFile = nullptr;
+  FreeEntries(host, project, file);
+  return status;
+}
+
+}  // namespace
+
+int RunQuickLink(Context& context) {
+  Options options;
+  if (!ParseOptions(context, options)) return kExitUsage;
+  std::unique_ptr<Host> host = StartHost(context);
+  if (!host) return kExitUsage;
+
+  Workspace workspace;
+  if (!workspace.Open(*host, context, options)) return kExitUsage;
+  if (!workspace.project()->hp_PluginData) {
+    std::fprintf(context.err, "corvane %s: the project has no plug-in settings\n", kCommand);
+    return kExitFailed;
+  }
+  std::vector<std::string> files;
+  bool many = false;
+  bool listed = CollectFiles(context, options, workspace, files, many);
+  if (many && !options.fold.empty()) {
+    std::fprintf(context.err, "corvane %s: --fold and --unfold take one file\n", kCommand);
+    return kExitUsage;
+  }
+  if (files.empty()) {
+    std::fprintf(context.err, "corvane %s: no C or C++ files found\n", kCommand);
+    return listed ? kExitOk : kExitFailed;
+  }
+
+  int status = listed ? kExitOk : kExitFailed;
+  Progress progress(context.err, files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    progress.Step(i);
+    int result = ScanOne(*host, context, options, workspace, files[i], many, i == 0);
+    if (result == kExitUsage) return result;
+    if (result != kExitOk) status = kExitFailed;
+  }
+  progress.Step(files.size());
   return status;
 }
 

@@ -19,19 +19,32 @@ void LookAt(ScanDocument& doc, const char* p, int32_t* line) {
 const char* SkipComment(ScanDocument& doc, const char* cursor, int32_t* line, bool withFile) {
   if (!cursor[0] || !cursor[1] || !doc.settings || cursor[0] != '/') return cursor;
   bool look = withFile && doc.file;
+  // Only a marker's first character or the ':' of ":ts" can begin
+  // something to look at.
+  char marker = doc.marker.empty() ? ':' : doc.marker[0];
   const char* p = cursor + 2;
   if (cursor[1] == '/') {
     for (; *p && *p != '\n'; ++p) {
-      if (look) LookAt(doc, p, line);
+      if (look && (*p == marker || *p == ':')) LookAt(doc, p, line);
     }
     return p;
   }
   if (cursor[1] != '*') return cursor;
   for (; *p && p[1] && !(p[0] == '*' && p[1] == '/'); ++p) {
     if (*p == '\n' && line) ++*line;
-    if (look) LookAt(doc, p, line);
+    if (look && (*p == marker || *p == ':')) LookAt(doc, p, line);
   }
   return (p[0] == '*' && p[1] == '/') ? p + 2 : p;
+}
+
+const char* SkipGap(ScanDocument& doc, const char* p) {
+  for (;;) {
+    while (IsScanWhite(*p) || *p == '\r') ++p;
+    if (p[0] != '/' || (p[1] != '*' && p[1] != '/')) return p;
+    const char* after = SkipComment(doc, p, nullptr, false);
+    if (after == p) return p;
+    p = after;
+  }
 }
 
 const char* SkipDirective(const char* cursor, int32_t* line) {

@@ -15,6 +15,10 @@ namespace vendral {
 // Anywhere else, and without a settings record, the cursor comes back as it is.
 const char* SkipComment(ScanDocument& doc, const char* cursor, int32_t* line, bool withFile);
 
+// Past white space (a carriage return too) and comments, without looking
+// into the comments.
+const char* SkipGap(ScanDocument& doc, const char* p);
+
 // At '#': the newline ending the logical line, or the NUL. A newline whose
 // last character before it other than blanks and tabs is a backslash
 // continues the line and is added to *line when line is given.

@@ -2,37 +2,41 @@
 
 #include <cstring>
 
+#include "main/GetFunctions/CodeLexer.h"
 #include "main/GetFunctions/Comments.h"
-#include "main/GetFunctions/IsInComment.h"
 #include "main/GetFunctions/TextIndex.h"
 
 namespace vendral {
 
 namespace {
 
-// An odd number of double quotes before it on its line puts pos in a string.
-bool InStringOnLine(const char* text, const char* pos) {
-  const char* lineStart = pos;
-  while (lineStart > text && lineStart[-1] != '\n') --lineStart;
-  int quotes = 0;
-  for (const char* p = lineStart; p < pos; ++p) quotes += *p == '"';
-  return quotes % 2 != 0;
-}
+// Keeps the last boundary the lexer reports.
+struct LastBoundary {
+  size_t at = 0;
+  bool directive = false;
+  void Bracket(size_t /*at*/) {}
+  void Boundary(size_t where) {
+    at = where;
+    directive = false;
+  }
+  void Directive(size_t start, size_t /*end*/) {
+    at = start;
+    directive = true;
+  }
+};
 
 }  // namespace
 
 const char* FindDeclarationStart(const char* text, const char* pos, const TextIndex* index) {
-  auto inComment = [&](const char* p) {
-    return index ? index->IsInComment(p) : IsInComment(text, p);
-  };
-  for (const char* p = pos; p > text; --p) {
-    if (*p == ';' || *p == '}') {
-      if (!inComment(p)) return p;
-    } else if (*p == '#') {
-      if (!InStringOnLine(text, p) && !inComment(p)) return SkipDirective(p, nullptr);
-    }
+  if (index) {
+    const char* boundary = index->DeclarationBoundary(pos);
+    return boundary ? boundary : text;
   }
-  return text;
+  // Only the text up to pos, and pos itself, decides.
+  LastBoundary last;
+  LexCode(text, static_cast<size_t>(pos - text) + (*pos ? 1 : 0), last);
+  if (last.at == 0) return text;
+  return last.directive ? SkipDirective(text + last.at, nullptr) : text + last.at;
 }
 
 const char* FindDeclarationStart(PluginInterface* /*self*/, HostApp* /*app*/, const char* text,

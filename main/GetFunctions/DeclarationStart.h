@@ -8,10 +8,11 @@ namespace vendral {
 class TextIndex;
 
 // Walking back from pos (the text's first character is never looked at):
-// the nearest ';' or '}' outside a comment, or the end of the preprocessor
-// line of the nearest '#' outside a comment and outside a string on its
-// line; the start of the text when there is none. index, when given, is the
-// text's and answers the comment questions.
+// the nearest ';' or '}' of the code, or the end of the nearest
+// preprocessor line; the start of the text when there is none. Comments,
+// string and character literals and whole preprocessor lines (continued
+// ones too) are passed over, so nothing in them ends a declaration. index,
+// when given, is the text's.
 const char* FindDeclarationStart(const char* text, const char* pos, const TextIndex* index);
 
 // The interface method.

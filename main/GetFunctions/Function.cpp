@@ -26,7 +26,7 @@ void FreeFunctionData(Function* record) {
     delete record->func_Constants;
     record->func_Constants = nullptr;
   }
-  record->func_Enumeration.clear();
+  record->func_Enumeration.reset();
 }
 
 void DeleteFunction(Function* record) {

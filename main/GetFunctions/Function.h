@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,10 +57,11 @@ struct Function {
   int32_t func_Level = 0;
   // Kind-specific data, freed by FreeFunctionData: the members of a
   // structure, union, class or type definition; the constants of an
-  // enumeration; for a constant listed under an enumeration, its name.
+  // enumeration; for a constant listed under an enumeration, an allocated
+  // copy of its name (a pointer: most records have none).
   FieldList* func_Members = nullptr;
   FunctionList* func_Constants = nullptr;
-  std::string func_Enumeration;
+  std::unique_ptr<std::string> func_Enumeration;
   // A function's class (qualified definitions), a type definition's display
   // text "name (base type)", an autodoc page's chapter.
   std::string func_Qualifier;

@@ -64,6 +64,31 @@ TEST_F(Members, StopAtWhatTheyCannotRead) {
   EXPECT_EQ(rest, "");
 }
 
+// Every level of nesting is a call: below 256 levels a nested union keeps
+// no members, and the parse goes on after it.
+TEST_F(Members, NestingDeeperThanTheBoundKeepsNoMembers) {
+  std::string body;
+  for (int i = 0; i < 300; ++i) body += "union { ";
+  body += "int x; ";
+  for (int i = 0; i < 300; ++i) body += "} u; ";
+  body += "int after; ";
+  vendral::ScanDocument doc;
+  vendral::OpenScanDocument(doc, main(), app(), &project_, Document(""));
+  FieldList fields;
+  int32_t line = 1;
+  vendral::ParseMembers(doc, body.data(), fields, &line, false);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields.back()->fd_Def, "int after");
+  int depth = 0;
+  for (const Field* field = fields.front(); field; ++depth) {
+    EXPECT_EQ(field->fd_Kind, FDK_UNION);
+    EXPECT_EQ(field->fd_Def, "u");
+    field = field->fd_Fields.empty() ? nullptr : field->fd_Fields.front();
+  }
+  EXPECT_EQ(depth, 257);
+  vendral::FreeFields(fields);
+}
+
 TEST_F(Members, TidyTheirTexts) {
   EXPECT_EQ(vendral::TidyMember("a\n\tb  c"), "a b c");
   EXPECT_EQ(vendral::TidyMember("struct T { int x; } y"), "struct T y");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -7,6 +8,10 @@
 namespace vendral {
 
 namespace {
+
+// Unnamed structures and unions nested deeper than this keep no members:
+// each level is a call, and the stack is not endless.
+constexpr int kMaxNesting = 256;
 
 bool IsBlankAt(const char* p) {
   return *p == ' ' || *p == '\t' || *p == '\n';
@@ -21,17 +26,26 @@ void CountNewlines(const char* from, const char* to, int32_t* line) {
   for (const char* p = from; p < to; ++p) *line += *p == '\n';
 }
 
+char* ParseLevel(ScanDocument& doc, char* pos, FieldList& list, int32_t* line, bool keepComments,
+                 int level);
+
 // An unnamed union or structure whose body opens at brace: its members,
 // then the declarator up to the ';'. Answers where to go on; sets stop when
-// the parse has to end there.
+// the parse has to end there. Below kMaxNesting levels the members are
+// not listed, the body is passed over.
 char* ParseNested(ScanDocument& doc, char* member, char* brace, uint8_t kind, FieldList& list,
-                  int32_t* line, bool keepComments, bool& stop) {
+                  int32_t* line, bool keepComments, int level, bool& stop) {
   stop = true;
   Field* field = AllocField();
   if (!field) return member;
   field->fd_Kind = kind;
-  char* inner = Mutable(doc.host->SkipWhite(brace + 1, line));
-  char* end = ParseMembers(doc, inner, field->fd_Fields, line, keepComments);
+  char* end = nullptr;
+  if (level < kMaxNesting) {
+    char* inner = Mutable(doc.host->SkipWhite(brace + 1, line));
+    end = ParseLevel(doc, inner, field->fd_Fields, line, keepComments, level + 1);
+  } else if (const char* close = doc.host->FindMatchingBracket(brace, brace, line)) {
+    end = Mutable(close);
+  }
   bool structure = kind == FDK_STRUCTURE;
   if (!end || !*end || (structure && !end[1])) {
     FreeField(field);
@@ -82,16 +96,16 @@ char* ParsePlain(ScanDocument& doc, char* member, FieldList& list, int32_t* line
 
 // "struc" and, from its seventh character on, first a '{' after blanks.
 char* UnnamedStructureBrace(char* p) {
-  if (std::strlen(p) < 6) return nullptr;
+  for (int i = 0; i < 6; ++i) {
+    if (!p[i]) return nullptr;
+  }
   char* q = p + 6;
   while (IsBlankAt(q)) ++q;
   return *q == '{' ? q : nullptr;
 }
 
-}  // namespace
-
-char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
-                   bool keepComments) {
+char* ParseLevel(ScanDocument& doc, char* pos, FieldList& list, int32_t* line, bool keepComments,
+                 int level) {
   HostServices* host = doc.host;
   for (;;) {
     if (!pos) return nullptr;
@@ -120,14 +134,14 @@ char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
       while (*q && *q != '{' && *q != ';') ++q;
       if (*q == '{') {
         CountNewlines(pos, q, line);
-        pos = ParseNested(doc, pos, q, FDK_UNION, list, line, keepComments, stop);
+        pos = ParseNested(doc, pos, q, FDK_UNION, list, line, keepComments, level, stop);
         if (stop) return pos;
         continue;
       }
     } else if (TextStartsWithNoCase(pos, "struc")) {
       if (char* brace = UnnamedStructureBrace(pos)) {
         CountNewlines(pos, brace, line);
-        pos = ParseNested(doc, pos, brace, FDK_STRUCTURE, list, line, keepComments, stop);
+        pos = ParseNested(doc, pos, brace, FDK_STRUCTURE, list, line, keepComments, level, stop);
         if (stop) return pos;
         continue;
       }
@@ -137,10 +151,21 @@ char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
   }
 }
 
+}  // namespace
+
+char* ParseMembers(ScanDocument& doc, char* pos, FieldList& list, int32_t* line,
+                   bool keepComments) {
+  return ParseLevel(doc, pos, list, line, keepComments, 0);
+}
+
 FieldList* MembersOfBody(ScanDocument& doc, const char* open, const char* close, int32_t line) {
   auto* members = new (std::nothrow) FieldList;
   if (!members || close - open < 2) return members;
-  std::string body(open + 1, close);
+  // Past the budget a body is read in part: the members found stay.
+  size_t length = std::min(static_cast<size_t>(close - open - 1), doc.memberBudget);
+  doc.memberBudget -= length;
+  if (length == 0) return members;
+  std::string body(open + 1, length);
   ParseMembers(doc, body.data(), *members, &line, false);
   return members;
 }

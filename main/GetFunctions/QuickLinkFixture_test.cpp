@@ -124,7 +124,7 @@ std::string DumpEntry(const Function* record, int indent) {
   if (!record->func_Qualifier.empty()) out += " qualifier=" + Quoted(record->func_Qualifier);
   if (record->func_Flags) out += " flags=" + Flags(record->func_Flags);
   if (record->func_Level) out += " level=" + std::to_string(record->func_Level);
-  if (!record->func_Enumeration.empty()) out += " of=" + Quoted(record->func_Enumeration);
+  if (record->func_Enumeration) out += " of=" + Quoted(*record->func_Enumeration);
   out += "\n";
   if (record->func_Members) DumpFields(*record->func_Members, indent + 2, out);
   if (record->func_Constants) {

@@ -74,5 +74,29 @@ TEST_F(Robustness, UnclosedConstructsAndLongLines) {
   }
 }
 
+// Inputs that once crashed the scan or took it quadratic time: 40,000
+// nested unnamed unions (each a call deeper, each listed with its members)
+// and 80,000 switches that never close (each walked to the end).
+TEST_F(Robustness, DeepNestingAndUnclosedSwitches) {
+  std::string unions;
+  for (int i = 0; i < 40000; ++i) unions += "union {\n";
+  unions += "int x;\n";
+  for (int i = 0; i < 40000; ++i) unions += "} u;\n";
+  HostFile* file = ScanText(unions);
+  PluginFileData* data = file->hf_FileData;
+  ASSERT_EQ(data->pfd_Unions.size(), 40000u);
+  int depth = 0;
+  for (const Field* field = data->pfd_Unions.front()->func_Members->front(); field; ++depth) {
+    field = field->fd_Fields.empty() ? nullptr : field->fd_Fields.front();
+  }
+  EXPECT_EQ(depth, 257);
+
+  std::string switches = "void f(int x) {\n";
+  for (int i = 0; i < 80000; ++i) switches += "switch (x) {\ncase 1:\n";
+  file = ScanText(switches);
+  EXPECT_EQ(file->hf_FileData->pfd_SwitchCase.size(), 160000u);
+  EXPECT_EQ(file->hf_FileData->pfd_SwitchCase.back()->func_Name, "1");
+}
+
 }  // namespace
 }  // namespace quicklink_test

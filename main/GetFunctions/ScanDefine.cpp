@@ -30,7 +30,28 @@ const char* CollectValue(ScanDocument& doc, const char* keyword, const char* p, 
   for (;;) {
     char c = *p;
     if (!c) return p;
-    if (!inString) {
+    if (inString) {
+      // A backslash takes the character after it (an escaped backslash
+      // does not escape the quote that follows); a line that does not
+      // continue ends the string and the value, as it ends the macro.
+      if (c == '\\' && p[1] && p[1] != '\n') {
+        add(c);
+        add(p[1]);
+        p += 2;
+        continue;
+      }
+      if (c == '\n' && !Continues(keyword, p)) return p;
+    } else {
+      if (c == '\'') {
+        // A character literal, quotes in it included ('"').
+        add(c);
+        for (++p; *p && *p != '\n' && *p != '\''; ++p) {
+          if (*p == '\\' && p[1] && p[1] != '\n') add(*p++);
+          add(*p);
+        }
+        if (*p == '\'') add(*p++);
+        continue;
+      }
       if (c == '\n') {
         if (!Continues(keyword, p)) return p;
         ++line;
@@ -55,7 +76,7 @@ const char* CollectValue(ScanDocument& doc, const char* keyword, const char* p, 
       if (!value.empty() && value.back() != ' ') add(' ');
       for (; IsScanWhite(*p); ++p) {
         if (*p != '\n') continue;
-        if (!inString && !Continues(keyword, p)) return p;
+        if (!Continues(keyword, p)) return p;
         ++line;
       }
       continue;

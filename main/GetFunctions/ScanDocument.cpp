@@ -1,6 +1,9 @@
 #include "main/GetFunctions/ScanDocument.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "main/GetFunctions/Function.h"
 
 namespace vendral {
 
@@ -31,6 +34,27 @@ void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app, Ho
   doc.text = file ? file->hf_Text.c_str() : "";
   doc.end = doc.text + std::strlen(doc.text);
   doc.marker = doc.settings ? doc.settings->pd_BookmarkId : "";
+  size_t length = static_cast<size_t>(doc.end - doc.text);
+  doc.memberBudget = 4 * length + (size_t{1} << 20);
+}
+
+const Function* ScanDocument::FindDefine(std::string_view text) {
+  if (!data) return nullptr;
+  const FunctionList& list = data->pfd_Defines;
+  if (defineOrder_.size() < list.size()) {
+    auto it = defineOrder_.empty() ? list.begin() : std::next(lastDefine_);
+    for (; it != list.end(); ++it) {
+      defines_.emplace((*it)->func_Name, defineOrder_.size());  // the first of a name stays
+      defineOrder_.push_back(*it);
+      lastDefine_ = it;
+    }
+  }
+  size_t first = defineOrder_.size();
+  for (auto it = defines_.lower_bound(text);
+       it != defines_.end() && it->first.substr(0, text.size()) == text; ++it) {
+    first = std::min(first, it->second);
+  }
+  return first < defineOrder_.size() ? defineOrder_[first] : nullptr;
 }
 
 bool TextStartsWithNoCase(const char* pos, std::string_view word) {

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/library.h"
 #include "main/GetFunctions/TextIndex.h"
 #include "main/PluginData/PluginData.h"
+
+struct Function;
 
 namespace vendral {
 
@@ -33,8 +38,21 @@ struct ScanDocument {
   const char* walkBrace = nullptr;
   const char* walkParen = nullptr;
 
+  // How many more characters of bodies the member lists may be read from.
+  // Nested bodies are read again for every entry around them; this keeps
+  // the work and the lists of any text within a small multiple of it.
+  size_t memberBudget = 0;
+
+  // The first define (in list order) whose name begins with text; none.
+  const Function* FindDefine(std::string_view text);
+
  private:
   std::unique_ptr<TextIndex> index_;
+  // Names of pfd_Defines, sorted, with their place in the list; the list
+  // only grows during a scan, and new defines are added on the next lookup.
+  std::map<std::string_view, size_t> defines_;
+  std::vector<const Function*> defineOrder_;
+  FunctionList::const_iterator lastDefine_;
 };
 
 // Sets doc up for file; the text is the file's up to its first NUL.
@@ -44,6 +62,11 @@ void OpenScanDocument(ScanDocument& doc, PluginInterface* self, HostApp* app, Ho
 // Blank, tab or newline: the scanner's own idea of white space.
 inline bool IsScanWhite(char c) {
   return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A letter, digit or underscore: what C names are made of.
+inline bool IsIdentChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // True at the start of the text or after a blank, tab or newline.

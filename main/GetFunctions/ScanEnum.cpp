@@ -1,7 +1,6 @@
 // "enum Tag { ... }": the enumeration and its constants with their values,
 // counted on from the last value read; a value naming a define takes the
 // define's value.
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -19,17 +18,9 @@ bool IsCommentStart(const char* p) {
   return p[0] == '/' && (p[1] == '*' || p[1] == '/');
 }
 
-// The first define whose name begins with text.
-const Function* FindDefine(const ScanDocument& doc, const std::string& text) {
-  for (const Function* define : doc.data->pfd_Defines) {
-    if (std::strncmp(define->func_Name.c_str(), text.c_str(), text.size()) == 0) return define;
-  }
-  return nullptr;
-}
-
 // A value as written when it reads as a number (the counter then takes
 // it), else the value of the define it names, else the counter.
-std::string Resolve(const ScanDocument& doc, std::string text, uint32_t& counter) {
+std::string Resolve(ScanDocument& doc, std::string text, uint32_t& counter) {
   for (int replacements = 0;; ++replacements) {
     int32_t number = 0;
     if (ParseNumber(text, number)) {
@@ -41,7 +32,7 @@ std::string Resolve(const ScanDocument& doc, std::string text, uint32_t& counter
         replacements == kMaxReplacements) {
       break;
     }
-    const Function* define = FindDefine(doc, text);
+    const Function* define = doc.FindDefine(text);
     if (!define) break;
     text = define->func_Text;
   }
@@ -189,7 +180,7 @@ const char* ScanEnum(ScanDocument& doc, const char* cursor, int32_t& line) {
         doc.data->pfd_Enumerations.push_back(constant);
       } else if (parent && parent->func_Constants) {
         constant->func_Level = FUNC_LEVEL_CONSTANT;
-        constant->func_Enumeration = tag;
+        constant->func_Enumeration.reset(new (std::nothrow) std::string(tag));
         parent->func_Constants->push_back(constant);
       } else {
         DeleteFunction(constant);

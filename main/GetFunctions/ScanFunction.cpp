@@ -1,11 +1,12 @@
 #include "main/GetFunctions/ScanFunction.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "main/GetFunctions/Comments.h"
 #include "main/GetFunctions/DeclarationStart.h"
-#include "main/GetFunctions/Function.h"
+#include "main/GetFunctions/FunctionHead.h"
 #include "main/GetFunctions/Prototype.h"
 #include "main/GetFunctions/ReservedWords.h"
 #include "main/GetFunctions/WordSeparator.h"
@@ -17,53 +18,76 @@ namespace {
 // What the walk back from a parameter list found.
 struct Head {
   const char* nameStart = nullptr;
-  bool qualified = false;  // Class::name
+  const char* nameEnd = nullptr;  // none: the name ends at its '('
+  bool qualified = false;         // Class::name
   std::string className;
 };
 
 enum class Outcome { kNoEntry, kName, kNextPass };
 
-// A name ends, walking back, at a blank, newline, tab, '*' or ':'.
+// A name ends, walking back, at a blank, newline, tab, '*', '&' or ':'.
 bool StopsName(char c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == '*' || c == ':';
+  return c == ' ' || c == '\n' || c == '\t' || c == '*' || c == ':' || c == '&';
 }
 
-// The nearest ")" before the brace that the walk back does not take for
-// part of a block comment; none at the start of the text. A walk that comes
-// to the previous brace it was asked about goes on exactly as that one did,
-// so its answer is reused: this keeps a text with many braces and few
-// parentheses from being walked again and again.
-const char* ParenBefore(ScanDocument& doc, const char* brace) {
-  const char* text = doc.text;
-  bool inComment = false;
-  const char* found = nullptr;
-  for (ptrdiff_t i = brace - text - 1; i >= 0;) {
-    if (text + i == doc.walkBrace && !inComment) {
-      found = doc.walkParen;
-      break;
+// "operator" and its operator ending at last (symbols, a word as in
+// "operator new" or "operator bool", a literal's suffix as in
+// operator""_km), on one line: where the word "operator" begins; none
+// otherwise.
+const char* OperatorStart(const char* text, const char* last) {
+  static constexpr std::string_view kSymbols = "+-*/%^&|~!=<>,[]\"";
+  constexpr ptrdiff_t kReach = 64;
+  for (const char* p = last; p > text && last - p < kReach; --p) {
+    if (p - text >= 7 && std::memcmp(p - 7, "operator", 8) == 0 &&
+        (p - 7 == text || !IsIdentChar(p[-8])) && (p == last || !IsIdentChar(p[1]))) {
+      return p - 7;
     }
-    if (i > 0 && text[i - 1] == '*' && text[i] == '/') {
-      inComment = true;
-      i -= 2;
-    } else if (i > 0 && text[i - 1] == '/' && text[i] == '*') {
-      inComment = false;
-      i -= 2;
-    } else if (text[i] == ')' && !inComment) {
-      found = text + i;
-      break;
-    } else {
-      --i;
+    if (!IsIdentChar(*p) && *p != ' ' && *p != '\t' &&
+        kSymbols.find(*p) == std::string_view::npos) {
+      return nullptr;
     }
   }
-  doc.walkBrace = brace;
-  doc.walkParen = found;
-  return found;
+  return nullptr;
+}
+
+// C++20's keywords that head no function, as in a concept's
+// "requires (T a) { ... }"; the reserved words know them not.
+bool IsLaterKeyword(std::string_view name) {
+  return name == "requires" || name == "concept" || name == "co_await" || name == "co_return" ||
+         name == "co_yield";
+}
+
+// The '<' that opens the template arguments ending at close ('>'); none.
+const char* TemplateArgumentsOpen(const char* text, const char* close) {
+  constexpr ptrdiff_t kReach = 256;
+  int depth = 0;
+  for (const char* p = close; p >= text && close - p < kReach; --p) {
+    if (*p == '>') ++depth;
+    if (*p == '<' && --depth == 0) return p;
+    if (*p == ';' || *p == '{' || *p == '}') return nullptr;
+  }
+  return nullptr;
+}
+
+// "(name)" before a parameter list: the name's start and end, or none.
+bool ParenthesisedName(const char* open, const char* close, Head& head) {
+  const char* start = open + 1;
+  while (start < close && IsScanWhite(*start)) ++start;
+  const char* end = start;
+  while (end < close && IsIdentChar(*end)) ++end;
+  const char* rest = end;
+  while (rest < close && IsScanWhite(*rest)) ++rest;
+  if (end == start || rest != close) return false;
+  head.nameStart = start;
+  head.nameEnd = end;
+  return true;
 }
 
 // From the ")" of a parameter list back to the function's name. A single
 // ':' before the name is a constructor's initializer list: its ")" is taken
 // next; a ',' is one initializer of several: another pass starts from the
-// ")" before it.
+// ")" before it. A declarator in parentheses is looked into: in
+// "(*name(int a))(void)" the name is the one before the inner list.
 Outcome FindName(ScanDocument& doc, const char* close, Head& head, const char*& nextClose) {
   const char* text = doc.text;
   HostServices* host = doc.host;
@@ -72,6 +96,27 @@ Outcome FindName(ScanDocument& doc, const char* close, Head& head, const char*& 
     if (!open) return Outcome::kNoEntry;
     const char* last = open > text ? host->SkipWhiteBack(text, open - 1, nullptr) : nullptr;
     if (!last) return Outcome::kNoEntry;
+    head.nameEnd = nullptr;
+    if (*last == ')') {
+      const char* inner = doc.Index().Partner(last);
+      if (!inner) return Outcome::kNoEntry;
+      const char* innerLast = host->SkipWhiteBack(text, last - 1, nullptr);
+      if (innerLast && innerLast > inner && *innerLast == ')') {
+        close = innerLast;
+        continue;
+      }
+      if (!ParenthesisedName(inner, last, head)) return Outcome::kNoEntry;
+      last = inner > text ? inner - 1 : inner;
+    } else if (const char* op = OperatorStart(text, last)) {
+      last = op;
+    } else if (*last == '>') {
+      // A specialisation: the name stands before its template arguments.
+      const char* angle = TemplateArgumentsOpen(text, last);
+      const char* before =
+          angle && angle > text ? host->SkipWhiteBack(text, angle - 1, nullptr) : nullptr;
+      if (!before) return Outcome::kNoEntry;
+      last = before;
+    }
     const char* boundary = last;
     while (boundary > text && !StopsName(*boundary)) --boundary;
 
@@ -108,17 +153,21 @@ Outcome FindName(ScanDocument& doc, const char* close, Head& head, const char*& 
         }
       }
     }
-    const char* start = host->SkipWhite(boundary, nullptr);
-    if (*start == '*' || *start == '\t') ++start;
-    head.nameStart = start;
+    if (!head.nameEnd) {
+      const char* start = host->SkipWhite(boundary, nullptr);
+      if (*start == '*' || *start == '\t' || *start == '&') ++start;
+      head.nameStart = start;
+    }
     return Outcome::kName;
   }
 }
 
-// The declaration start, moved past what cannot begin a declaration.
-const char* PrototypeStart(ScanDocument& doc, const char* nameStart) {
+// The declaration start, moved past what cannot begin a declaration; not
+// before floor.
+const char* PrototypeStart(ScanDocument& doc, const char* nameStart, const char* floor) {
   HostServices* host = doc.host;
   const char* p = FindDeclarationStart(doc.text, nameStart, &doc.Index());
+  if (floor && p < floor && floor <= nameStart) p = floor;
   for (;;) {
     const char* before = p;
     if (*p == '/') {
@@ -138,69 +187,99 @@ std::string TextFrom(const ScanDocument& doc, const char* start, size_t max) {
   return std::string(start, std::min(max, static_cast<size_t>(doc.end - start)));
 }
 
-void AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& head, bool isConst) {
+// The name runs to its '(' (at most kFuncNameMax characters), without the
+// white space before it; only that much is copied, so the record keeps no
+// slack.
+std::string NameOf(const ScanDocument& doc, const Head& head) {
+  const char* end = head.nameEnd;
+  if (!end) {
+    size_t most = std::min(kFuncNameMax, static_cast<size_t>(doc.end - head.nameStart));
+    const void* open = std::memchr(head.nameStart, '(', most);
+    end = open ? static_cast<const char*>(open) : head.nameStart + most;
+  }
+  size_t length = std::min(kFuncNameMax, static_cast<size_t>(end - head.nameStart));
+  std::string name(head.nameStart, length);
+  doc.host->StripTrailing(name);
+  return name;
+}
+
+FunctionStart AddEntry(ScanDocument& doc, const char* brace, int32_t line, const Head& head,
+                       bool isConst, const Enclosure& around) {
   HostServices* host = doc.host;
   const TextIndex& index = doc.Index();
 
-  std::string name = TextFrom(doc, head.nameStart, kFuncNameMax);
-  host->ReplaceChars(name, '(', '\0');
-  host->StripTrailing(name);
-  if (name.empty() || IsReservedWord(name)) return;
+  std::string name = NameOf(doc, head);
+  // A name begins as names do: not a lambda's "[]" or a stray bracket.
+  if (name.empty() || !(IsIdentChar(name[0]) || name[0] == '~') || IsReservedWord(name) ||
+      IsLaterKeyword(name)) {
+    return {};
+  }
 
-  const char* declaration = PrototypeStart(doc, head.nameStart);
+  const char* declaration = PrototypeStart(doc, head.nameStart, around.floor);
   std::string prototype = TextFrom(doc, declaration, kFuncTextMax);
   CleanPrototype(host, prototype);
   host->StripTrailing(prototype);
 
-  const char* closing = index.Partner(brace);
-  int64_t endLine = closing ? 1 + index.NewlinesBefore(closing) : 0;
-  int64_t nameLine = line - (index.NewlinesBefore(brace) - index.NewlinesBefore(head.nameStart));
-
   Function* record = NewFunction(doc.file, FK_FUNCTION);
-  if (!record) return;
+  if (!record) return {};
   record->func_Name = std::move(name);
   record->func_Text = std::move(prototype);
   record->func_StartLine = static_cast<uint32_t>(line);
-  record->func_EndLine = static_cast<uint32_t>(endLine);
-  if (!head.className.empty()) {
-    std::string qualifier = head.className.substr(0, head.className.find(':'));
+  std::string qualifier = head.className.substr(0, head.className.find(':'));
+  if (!around.scope.empty()) {
+    std::string scope(around.scope);
+    qualifier = qualifier.empty() ? scope : scope + "::" + qualifier;
+  }
+  if (!qualifier.empty()) {
     CopyCut(record->func_Qualifier, qualifier, kFuncQualifierMax);
     host->StripTrailing(record->func_Qualifier);
   }
-  int64_t cursor = doc.file->hf_CursorLine;
-  if (nameLine <= cursor && endLine >= cursor) record->func_Flags |= FNF_CURRENT;
   if (TextStartsWithNoCase(declaration, "static")) record->func_Flags |= FNF_STATIC;
   if (head.qualified && isConst) record->func_Flags |= FNF_CONST;
   doc.file->hf_Functions.push_back(record);
+  int32_t nameLine = line - (index.NewlinesBefore(brace) - index.NewlinesBefore(head.nameStart));
+  return FunctionStart{record, brace, nameLine};
 }
 
 }  // namespace
 
-void ScanFunction(ScanDocument& doc, const char* brace, int32_t line) {
+FunctionStart ScanFunction(ScanDocument& doc, const char* brace, int32_t line,
+                           const Enclosure& around) {
+  if (IsInitializerBrace(doc, brace)) return {};
   const char* close = ParenBefore(doc, brace);
-  if (!close) return;
+  if (!close) return {};
   HostServices* host = doc.host;
   bool isConst = false;
   Head head;
   for (bool firstPass = true;; firstPass = false) {
-    if (doc.Index().IsInComment(close)) return;
-    // Only white space, one comment and "const" may follow the parameter
-    // list; the comment's lines do not move the name's line.
+    // A ")" in a comment, a literal or a preprocessor line ends no
+    // parameter list.
+    if (!doc.Index().IsCodeBracket(close)) return {};
+    // White space, one comment and "const" may follow the parameter list;
+    // the comment's lines do not move the name's line.
     const char* p = host->SkipWhite(close + 1, nullptr);
     p = host->SkipWhite(SkipComment(doc, p, nullptr, false), nullptr);
     if (TextStartsWithNoCase(p, "const")) {
       isConst = true;
       p = host->SkipWhite(p + 5, nullptr);
     }
-    if (firstPass && p != brace) return;
+    if (firstPass && p != brace && !HeadReachesBrace(doc, p, brace, isConst)) return {};
 
     const char* nextClose = nullptr;
     Outcome outcome = FindName(doc, close, head, nextClose);
-    if (outcome == Outcome::kNoEntry) return;
+    if (outcome == Outcome::kNoEntry) return {};
     if (outcome == Outcome::kName) break;
     close = nextClose;
   }
-  AddEntry(doc, brace, line, head, isConst);
+  return AddEntry(doc, brace, line, head, isConst, around);
+}
+
+void FinishFunction(const ScanDocument& doc, const FunctionStart& start, int64_t endLine) {
+  Function* record = start.record;
+  if (!record) return;
+  record->func_EndLine = static_cast<uint32_t>(endLine);
+  int64_t cursor = doc.file->hf_CursorLine;
+  if (start.nameLine <= cursor && endLine >= cursor) record->func_Flags |= FNF_CURRENT;
 }
 
 }  // namespace vendral

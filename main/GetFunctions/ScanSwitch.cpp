@@ -1,6 +1,6 @@
 // "switch (expression) {": a switch entry followed by the labels of its
-// body. The body walk does not know comments or strings, and the first ")"
-// ends the expression.
+// body. The labels are looked for in comments and strings too, and the
+// first ")" ends the expression.
 #include <algorithm>
 #include <string>
 
@@ -22,26 +22,31 @@ void AddEntry(ScanDocument& doc, int16_t kind, std::string name, int32_t line) {
   doc.data->pfd_SwitchCase.push_back(record);
 }
 
-// The body from after its brace: the labels at its own level.
-void ScanLabels(ScanDocument& doc, const char* p, int32_t line) {
-  int depth = 1;
-  while (*p) {
+// The labels at the body's own level, from after its brace. Blocks of the
+// code inside are passed in one step, so nested bodies cost nothing here;
+// the body ends at its partner, or, without one, at the end of the text or
+// at a block that does not close (all that follows lies deeper). Braces in
+// comments and literals are no blocks; labels there are listed all the same.
+void ScanLabels(ScanDocument& doc, const char* open, int32_t line) {
+  const TextIndex& index = doc.Index();
+  const char* close = index.Partner(open);
+  const char* p = open + 1;
+  while (*p && p != close) {
     if (*p == '\n') {
       ++line;
       ++p;
-    } else if (*p == '{') {
-      ++depth;
-      ++p;
-    } else if (*p == '}') {
-      ++p;
-      if (--depth == 0) return;
-    } else if (depth == 1 && TextStartsWith(p, "case ")) {
+    } else if ((*p == '{' || *p == '}') && index.IsCodeBracket(p)) {
+      const char* partner = *p == '{' ? index.Partner(p) : nullptr;
+      if (!partner) return;
+      line += index.NewlinesBefore(partner) - index.NewlinesBefore(p);
+      p = partner + 1;
+    } else if (TextStartsWith(p, "case ")) {
       std::string label(p + 5, std::min(kCopyMax, static_cast<size_t>(doc.end - (p + 5))));
       label = label.substr(0, label.find('\n'));
       label = label.substr(0, label.find(':'));
       AddEntry(doc, FK_CASE, std::move(label), line);
       p += 5;
-    } else if (depth == 1 && TextStartsWith(p, "default")) {
+    } else if (TextStartsWith(p, "default")) {
       p += 7;
       if (*doc.host->SkipWhite(p, nullptr) == ':') AddEntry(doc, FK_CASE, "default", line);
     } else {
@@ -65,7 +70,7 @@ void ScanSwitch(ScanDocument& doc, const char* cursor, int32_t line) {
 
   braceLine += static_cast<int32_t>(std::count(copy.begin(), copy.begin() + brace, '\n'));
   AddEntry(doc, FK_SWITCH, copy.substr(open, close - open + 1), line);
-  ScanLabels(doc, start + brace + 1, braceLine);
+  ScanLabels(doc, start + brace, braceLine);
 }
 
 }  // namespace vendral

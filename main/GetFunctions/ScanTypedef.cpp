@@ -14,6 +14,9 @@ namespace vendral {
 namespace {
 
 constexpr size_t kBaseTypeMax = 127;
+// Type words a definition may stack up ("unsigned long long int" has
+// four); a text of nothing but type words then ends the walk early.
+constexpr int kTypeWordsMax = 32;
 
 bool EqualsNoCase(const std::string& word, std::string_view keyword) {
   return word.size() == keyword.size() && TextStartsWithNoCase(word.c_str(), keyword);
@@ -48,7 +51,7 @@ bool NameAfterBody(ScanDocument& doc, const char* open, int32_t line, TypeDefini
 // an optional array size and the ';'.
 bool NameLoop(ScanDocument& doc, const char* p, int32_t line, TypeDefinition& type) {
   HostServices* host = doc.host;
-  for (;;) {
+  for (int words = 0; words <= kTypeWordsMax; ++words) {
     p = host->SkipWhite(p, &line);
     if (*p == '*') {
       type.AddToBase(" *");
@@ -71,6 +74,7 @@ bool NameLoop(ScanDocument& doc, const char* p, int32_t line, TypeDefinition& ty
     }
     return *p == ';';
   }
+  return false;
 }
 
 bool Collect(ScanDocument& doc, const char* first, const std::string& w1, int32_t line,

@@ -19,7 +19,7 @@ constexpr size_t kTagMax = 255;
 std::string Declarator(ScanDocument& doc, const char* close) {
   std::string name;
   const char* p = doc.host->SkipWhite(close + 1, nullptr);
-  while (*p && *p != ';' && *p != '}') {
+  while (*p && *p != ';' && *p != '}' && name.size() < kTagMax) {
     if (*p == '/' && (p[1] == '*' || p[1] == '/')) {
       const char* after = SkipComment(doc, p, nullptr, false);
       if (after != p) {
@@ -27,7 +27,7 @@ std::string Declarator(ScanDocument& doc, const char* close) {
         continue;
       }
     }
-    if (name.size() < kTagMax) name += *p;
+    name += *p;
     ++p;
   }
   doc.host->StripTrailing(name);

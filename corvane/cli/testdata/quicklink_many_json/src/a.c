@@ -1,0 +1,5 @@
+namespace tools {
+int count(int n) {
+  return n;
+}
+}

@@ -1,0 +1,1 @@
+struct Pair { int a; int b; };

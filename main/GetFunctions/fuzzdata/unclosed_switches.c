@@ -1,0 +1,5801 @@
+void f(int x) {
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:
+switch (x) {
+case 1:

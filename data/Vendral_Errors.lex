@@ -37,6 +37,13 @@
   </error>
 
   <error compiler="gcc">
+    <match>undefined reference to `vtable for</match>
+    <match>undefined reference to 'vtable for</match>
+    <match kind="wildcard">undefined reference to ???vtable for #?</match>
+    <help>A class with virtual functions has no virtual table, because the first of its virtual functions that is not defined inline in the class (often the destructor) is declared but never defined. Define that function, for example "Shape::~Shape() {}" or "= default" in the class, and make sure the source file that defines it is part of the target.</help>
+  </error>
+
+  <error compiler="gcc">
     <match>undefined reference to</match>
     <help>The linker found a call to, or a use of, something that no object file or library defines. Check that the source file defining it is part of the target, that the name is spelt the same in both places (C++ names must also agree in their parameter types and in extern "C"), and that the library it comes from is named in the linker switches (for example -lm or -lauto).</help>
   </error>
@@ -74,11 +81,31 @@
 
   <error compiler="gcc">
     <match>redefinition of</match>
-    <match>redeclaration of</match>
+    <match>error: redeclaration of</match>
     <help>The same name is defined twice in one scope. If the two come from a header included twice, give the header an include guard (#ifndef NAME_H / #define NAME_H / #endif); otherwise rename or remove one of them.</help>
   </error>
 
+  <error compiler="gcc">
+    <match>was not declared in this scope</match>
+    <help>A name is used that C++ cannot find from here. Check its spelling and that the header declaring it is included; names from the standard library live in std (write std::cout or add "using std::cout;"), and a member used outside its class needs the object or the class in front of it.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>is not a member of</match>
+    <help>The class or namespace named before :: has nothing of that name. Check the spelling, whether the member is declared in that class or in another one, and whether the header that declares it is included (std::string needs &lt;string&gt;, std::unique_ptr &lt;memory&gt;, std::cout &lt;iostream&gt;).</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>has no member named</match>
+    <help>The structure, union or class has no member of that name. Check its spelling against the type's definition, and that the variable really has the type you think it has; a member may also belong to a structure nested inside this one.</help>
+  </error>
+
   <!-- GCC: syntax -->
+
+  <error compiler="gcc">
+    <match>expected expression before</match>
+    <help>An expression is missing where the compiler expects one: an operator without its operand, an empty pair of parentheses in a condition, a stray comma or semicolon, or a type name used as a value. Look at the code just before the token named; a macro that expands to nothing is another common cause.</help>
+  </error>
 
   <error compiler="gcc">
     <match kind="wildcard">error: expected #?;#? before#?</match>
@@ -92,7 +119,8 @@
   </error>
 
   <error compiler="gcc">
-    <match>missing terminating</match>
+    <match>missing terminating ' character</match>
+    <match>missing terminating " character</match>
     <help>A string or character constant is not closed on the same line. Add the missing quote; a backslash inside a string must be written as \\, and a long string may be split into several "..." pieces that the compiler joins.</help>
   </error>
 
@@ -106,7 +134,38 @@
     <help>Something that cannot be assigned to stands on the left of =, or is given to ++, -- or the address operator &amp;. A common cause is = where == was meant in a comparison with a constant on the left, or assigning to the result of a function call or a cast.</help>
   </error>
 
+  <error compiler="gcc">
+    <match>break statement not within loop or switch</match>
+    <match>continue statement not within a loop</match>
+    <help>break only leaves a loop or a switch, and continue only goes on with a loop; here neither stands around the statement. Often a brace closes the loop too early, or the code was moved out of the loop. To leave a function, use return.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>two or more data types in declaration specifiers</match>
+    <help>A declaration names more than one type, as in "int char x;". Usually a semicolon is missing after a structure or enumeration definition just above, so that the definition runs into the next declaration; otherwise remove the extra type name. A macro that expands to a type is another cause.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match kind="wildcard">duplicate (?|???)(const|volatile|restrict|_Atomic)(?|???)#?</match>
+    <help>The same qualifier is written twice for one type, often once directly and once through a typedef or macro that already contains it. Remove one of them; it changes nothing.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>invalid storage class for function</match>
+    <help>A function inside another function is declared static (or with another storage class that only applies at file level). C has no nested functions: move the declaration, usually a prototype, to the top of the file outside every function. A missing closing brace above can make a function look nested too.</help>
+  </error>
+
   <!-- GCC: function calls and returns -->
+
+  <error compiler="gcc">
+    <match>no matching function for call to</match>
+    <help>No function of that name accepts the arguments given. The notes below list the candidates the compiler considered and why each does not fit: check the number of arguments, their types and const, and whether an object was passed where a pointer was wanted or the other way round.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>use of deleted function</match>
+    <help>The code calls a function that is declared "= delete", most often a copy constructor or copy assignment: objects such as std::unique_ptr, streams and mutexes cannot be copied. Pass them by reference, move them with std::move, or give the class the constructor it needs. A class also loses its default constructor or its copies when one of its members has none.</help>
+  </error>
 
   <error compiler="gcc">
     <match>too few arguments to function</match>
@@ -157,6 +216,23 @@
   </error>
 
   <error compiler="gcc">
+    <match>invalid conversion from</match>
+    <help>C++ does not convert between these types by itself, although C may: an integer to a pointer, void * to another pointer (as malloc returns), or a pointer to const data to a pointer to changeable data. Give the value the right type, or write the conversion out with static_cast (reinterpret_cast for pointers and integers) where it is really meant.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>assignment of read-only</match>
+    <match>increment of read-only</match>
+    <match>decrement of read-only</match>
+    <help>Something declared const is changed: a const variable, a member of a const structure, or data reached through a pointer to const. Drop the const if the value is meant to change, or change a copy of it instead. A string constant is read-only too; copy it into an array first.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>array type has incomplete element type</match>
+    <help>An array is declared whose element type is only declared, not defined, at this point (a "struct name;" without its members), so the size of each element is unknown. Include the header with the full definition before the array, or make it an array of pointers to the structure.</help>
+  </error>
+
+  <error compiler="gcc">
     <match>dereferencing pointer to incomplete type</match>
     <match>invalid use of undefined type</match>
     <match>has incomplete type</match>
@@ -171,6 +247,21 @@
   <error compiler="gcc">
     <match>storage size of</match>
     <help>A variable of a structure type is declared, but the structure is only declared, not defined, at this point, so its size is unknown. Include the header with the full definition, or use a pointer to the structure instead.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>initializer element is not constant</match>
+    <help>A global or static variable is initialised with a value that is only known when the program runs: another variable, a function call or a const variable (in C a const object is no constant). Use a literal, an enumeration constant or a #define, or give the variable its value at the start of main.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match kind="wildcard">variably modified #?at file scope#?</match>
+    <help>An array outside every function has a size that is not a constant, for example another variable or a const int. Arrays at file scope need a constant size: use a #define or an enumeration constant, or allocate the array with malloc when the program starts.</help>
+  </error>
+
+  <error compiler="gcc">
+    <match>jump into scope of identifier with variably modified type</match>
+    <help>A goto or a switch case jumps past the declaration of a variable-length array into the block where it exists, so the array would never be made. Move the label before the declaration, or put the array in a block of its own that the jump does not enter.</help>
   </error>
 
   <!-- GCC: format strings -->
@@ -260,6 +351,11 @@
   </error>
 
   <error compiler="gcc">
+    <match kind="wildcard">label #?defined but not used#?</match>
+    <help>A label is defined that no goto jumps to. Remove it if it is left over; inside a switch, look for a misspelt "default:" (such as "defualt:"), which the compiler takes for a label.</help>
+  </error>
+
+  <error compiler="gcc">
     <match>defined but not used</match>
     <help>A static function or variable is never used in this file, and static means no other file can use it either. Remove it, or drop static if another file should call it.</help>
   </error>
@@ -290,7 +386,13 @@
   </error>
 
   <error compiler="gcc">
+    <match>*** missing separator</match>
+    <help>make found a line it cannot read in the Makefile, at the line named. Most often a command under a rule begins with blanks where make wants a tab; an editor that turns tabs into blanks causes this. A stray line of text, or a variable assignment without =, gives the same message.</help>
+  </error>
+
+  <error compiler="gcc">
     <match>make: ***</match>
+    <match>]: *** [</match>
     <help>make stopped because a command failed. The real error is in the lines above this one; fix the first of them and build again.</help>
   </error>
 

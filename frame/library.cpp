@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/identity.h"
 #include "frame/main_table.h"
+#include "frame/slot_groups.h"
 
 ExecServices* IExec = nullptr;
 DosServices* IDOS = nullptr;
@@ -172,6 +173,7 @@ void* ManagerExpunge(LibraryManagerInterface* self) {
     return nullptr;
   }
   void* segList = base->lb_SegList;
+  ReleaseCurrentDictionary(base);
   if (base->lb_ErrorHelp) {
     if (!base->lb_ErrorHelp->empty()) base->lb_IHost->FreeLexFile(base->lb_ErrorHelp);
     delete base->lb_ErrorHelp;

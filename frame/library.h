@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frame/plugin_library.h"
+#include "host/dictionary.h"
 #include "host/errorhelp.h"
 #include "host/host_services.h"
 #include "host/locale.h"
@@ -36,6 +37,8 @@ struct LibraryBase : PluginLibrary {
   Catalog* lb_Catalog = nullptr;      // "Vendral.catalog"
   Menu* lb_MenuStrip = nullptr;
   ErrorHelpList* lb_ErrorHelp = nullptr;
+  // The dictionary current for all projects of this kind, or none.
+  LexDictionary* lb_Dictionary = nullptr;
 };
 
 // Runs the library's initialisation; none when a library, a class or an

@@ -48,6 +48,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillQuickLinkSlots(iface);
   FillBuildSlots(iface);
   FillMakefileSlots(iface);
+  FillDictionarySlots(iface);
   FillSettingsSlots(iface);
   FillHelpSlots(iface);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/dictionary.h"
 #include "host/records.h"
 #include "host/tags.h"
 
@@ -57,14 +58,16 @@ struct PluginInterface {
                                     DosFile* file);
   /* 18 */ void (*ReadPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                    XmlElement* element);
-  /* 19 */ SlotMethod BuildDictionary;
+  /* 19 */ uint32_t (*BuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                       LexDictionary* start);
   /* 20 */ void (*SetCategoryFolded)(PluginInterface* self, HostApp* app, HostProject* project,
                                      PluginData* settings, QuickLinkNode* node, int32_t opened);
   /* 21 */ PluginFileData* (*GetPluginFileData)(PluginInterface* self, HostApp* app,
                                                 HostProject* project, HostFile* file);
   /* 22 */ void (*FreePluginFileData)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
-  /* 23 */ SlotMethod ConfirmBuildDictionary;
+  /* 23 */ void (*ConfirmBuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                          const char* question, uint16_t useCurrent);
   /* 24 */ uint32_t (*UpdateHelpList)(PluginInterface* self, HostApp* app, HostProject* project,
                                       const char* text, int32_t cursor, uint16_t caseSensitive,
                                       int32_t* count, int32_t* scroll);
@@ -74,11 +77,13 @@ struct PluginInterface {
   /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 29 */ uint32_t (*SupportsHelpAsYouType)(PluginInterface* self, HostApp* app,
                                              HostProject* project);
-  /* 30 */ SlotMethod AllocLexNode;
-  /* 31 */ SlotMethod FreeLexNode;
-  /* 32 */ SlotMethod GetLexNodeAttrs;
-  /* 33 */ SlotMethod LoadDictionary;
-  /* 34 */ SlotMethod SaveDictionary;
+  /* 30 */ LexNode* (*AllocLexNode)(PluginInterface* self, HostApp* app);
+  /* 31 */ void (*FreeLexNode)(PluginInterface* self, HostApp* app, LexNode* entry);
+  /* 32 */ uint32_t (*GetLexNodeAttrs)(PluginInterface* self, HostApp* app, LexNode* entry,
+                                       const TagItem* tags);
+  /* 33 */ int32_t (*LoadDictionary)(PluginInterface* self, HostApp* app, HostProject* project);
+  /* 34 */ uint32_t (*SaveDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      LexDictionary* dictionary, uint16_t showProgress);
   /* 35 */ SlotMethod EditDictionary;
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
@@ -87,7 +92,8 @@ struct PluginInterface {
   /* 39 */ void (*ClearHelpList)(PluginInterface* self, HostApp* app, NodeList* list);
   /* 40 */ SlotMethod OpenFileAction;
   /* 41 */ SlotMethod ImportProject;
-  /* 42 */ SlotMethod FindDefinition;
+  /* 42 */ LexNode* (*FindDefinition)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      const char* word);
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
                                         PluginData* data);
   /* 44 */ SlotMethod AddFileNodeItems;
@@ -103,7 +109,7 @@ struct PluginInterface {
                                              HostProject* project, XmlElement* element);
   /* 51 */ SlotMethod FileNodeHint;
   /* 52 */ SlotMethod UpdateFileNode;
-  /* 53 */ SlotMethod AddLexNode;
+  /* 53 */ uint32_t (*AddLexNode)(PluginInterface* self, LexDictionary* dictionary, LexNode* entry);
   /* 54 */ SlotMethod SpellCheckAllowed;
   /* 55 */ SlotMethod SetUpBuildMenu;
   /* 56 */ SlotMethod Empty56;
@@ -129,8 +135,7 @@ struct PluginInterface {
   /* 71 */ uint32_t (*RemoveFileFromTargets)(PluginInterface* self, HostProject* project,
                                              HostFile* entry);
   /* 72 */ const char* (*FindErrorHelp)(PluginInterface* self, const char* line,
-                                        HostProject* project,
-                                        const std::list<struct ErrorHelp>* list);
+                                        HostProject* project, const struct ErrorHelpList* list);
   /* 73 */ uint32_t (*CountTargets)(PluginInterface* self, HostProject* project);
   /* 74 */ void (*BuildQuickLinkList)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
@@ -141,8 +146,9 @@ struct PluginInterface {
   /* 78 */ uint32_t (*SetPluginAttrs)(PluginInterface* self, HostApp* app, PluginData* data,
                                       const TagItem* tags);
   /* 79 */ SlotMethod UpdateBuildMenu;
-  /* 80 */ SlotMethod GetDictionary;
-  /* 81 */ SlotMethod FreeDictionary;
+  /* 80 */ LexDictionary* (*GetDictionary)(PluginInterface* self);
+  /* 81 */ void (*FreeDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                  LexDictionary* dictionary);
 };
 
 // Slot n lives at this offset; the host reaches slots by name, tests by number.

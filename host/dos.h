@@ -119,6 +119,8 @@ class DosServices : public Interface {
   virtual void SetIoErr(int32_t code) = 0;
   // The text of an error code as "why" and Fault print it.
   virtual std::string Fault(int32_t code) = 0;
+  // "header: " and the text of the code on the console.
+  virtual void PrintFault(int32_t code, const std::string& header) = 0;
 
   // Writes text to the process's error stream at once; false when it could not.
   virtual bool PutErrStr(const std::string& text) = 0;

@@ -5,6 +5,7 @@
 #include "host/exec.h"
 #include "host/services/build_services.h"
 #include "host/services/dictionary_services.h"
+#include "host/services/document_services.h"
 #include "host/services/file_services.h"
 #include "host/services/help_services.h"
 #include "host/services/list_services.h"
@@ -26,6 +27,7 @@ class HostServices : public Interface,
                      public ListServices,
                      public OutputServices,
                      public DictionaryServices,
+                     public DocumentServices,
                      public QuickLinkServices,
                      public HelpServices,
                      public TextServices {};

@@ -1,9 +1,8 @@
 #include "output/classifier.h"
 
-#include <atomic>
-
 #include "frame/library.h"
 #include "main/PluginData/PluginData.h"
+#include "output/line_forms.h"
 #include "output/output_text.h"
 
 namespace vendral {
@@ -25,50 +24,93 @@ bool ContainsAny(const char* line, const auto& words) {
   return false;
 }
 
-int32_t GccPen(LibraryBase* base, const HostApp* app, const char* line) {
-  if (ContainsAny(line, kGccErrorWords)) return app->ha_ErrorPen;
-  HostServices* host = base ? base->lb_IHost : nullptr;
+// A pen chosen by the line's words, or none: the line takes the pen before.
+struct Choice {
+  int32_t pen;
+  bool fromLineBefore = false;
+  bool keepsPenBefore = false;
+};
+
+// make speaks for itself: its failures are errors wherever they stand, and
+// the names in its other lines (directories, targets) are no messages.
+Choice MakePen(const HostApp* app, const char* line) {
+  if (IsMakeFailure(line)) return {app->ha_ErrorPen};
+  if (KindOf(line) == DiagnosticKind::kWarning) return {app->ha_WarningPen};
+  return {app->ha_NormalPen};
+}
+
+Choice GccPen(HostServices* host, const HostApp* app, const char* line) {
+  // The user's source and the marks under it belong to the message above,
+  // whatever words the source holds.
+  if (IsSourceEcho(line)) return {app->ha_NormalPen, true};
+  // The kind gcc names outweighs words in the names it quotes.
+  switch (KindOf(line)) {
+    case DiagnosticKind::kError:
+      return {app->ha_ErrorPen};
+    case DiagnosticKind::kWarning:
+      return {app->ha_WarningPen};
+    case DiagnosticKind::kNote:
+      return {app->ha_NormalPen, true};
+    case DiagnosticKind::kNone:
+      break;
+  }
+  // Old linkers put the place of the reference in front of their "In
+  // function" line, which is then the message itself.
+  if (IsIncludeChain(line)) return {app->ha_NormalPen, false, true};
+  // A command line's words are file names and switches.
+  if (IsCommandLine(line)) return {app->ha_NormalPen};
+  if (IsContextLine(line) && !Contains(line, "text+0x")) return {app->ha_NormalPen};
+  if (ContainsAny(line, kGccErrorWords)) return {app->ha_ErrorPen};
   if (host && Contains(line, "undefined reference") && host->IsLinkerError(line)) {
-    return app->ha_ErrorPen;
+    return {app->ha_ErrorPen};
   }
   if (host && Contains(line, "multiple definition") && host->IsLinkerError(line)) {
-    return app->ha_ErrorPen;
+    return {app->ha_ErrorPen};
   }
-  if (Contains(line, "warning:") || Contains(line, " Warning ")) return app->ha_WarningPen;
-  if (Contains(line, "text+0x")) return app->ha_ErrorPen;
-  // A continuation or a note takes the pen of the line before it.
-  if (IsSpaceOrTab(line[0]) || Contains(line, " note: ")) {
-    return rememberedPen;
-  }
-  return app->ha_NormalPen;
+  if (Contains(line, "warning:") || Contains(line, " Warning ")) return {app->ha_WarningPen};
+  if (Contains(line, "text+0x")) return {app->ha_ErrorPen};
+  // A continuation or a note takes the pen of the line before it. A tab is
+  // no blank here: tab-led lines are make's recipes and the like.
+  if (line[0] == ' ' || Contains(line, " note: ")) return {app->ha_NormalPen, true};
+  return {app->ha_NormalPen};
 }
 
-int32_t VbccPen(const HostApp* app, const char* line) {
-  if (Contains(line, "error ") || Contains(line, "failed returncode")) return app->ha_ErrorPen;
-  if (Contains(line, "warning ")) return app->ha_WarningPen;
-  return app->ha_NormalPen;
-}
-
-int32_t Classify(LibraryBase* base, const HostApp* app, const char* line) {
-  const int32_t normal = app->ha_NormalPen;
-  const std::optional<int32_t> kind = CompilerKindOf(app->ha_CurrentProject);
-  if (!kind) return normal;
-  int32_t pen = normal;
-  if (*kind == CT_GCC) {
-    pen = GccPen(base, app, line);
-  } else if (*kind == CT_VBCC) {
-    pen = VbccPen(app, line);
-  }
-  if (pen == normal && BeginsNoCase(line, kFilePrefix, kFilePrefixLength)) pen = app->ha_ErrorPen;
-  return pen;
+Choice VbccPen(const HostApp* app, const char* line) {
+  if (Contains(line, "error ") || Contains(line, "failed returncode")) return {app->ha_ErrorPen};
+  if (Contains(line, "warning ")) return {app->ha_WarningPen};
+  return {app->ha_NormalPen};
 }
 
 }  // namespace
 
+LinePen ChoosePen(HostServices* host, const HostApp* app, const char* line, int32_t before) {
+  if (!app) return {};
+  const int32_t normal = app->ha_NormalPen;
+  if (!line) line = "";
+  const std::optional<int32_t> kind = CompilerKindOf(app->ha_CurrentProject);
+  if (!kind) return {normal, false};
+  Choice choice{normal};
+  if (IsMakeLine(line)) {
+    choice = MakePen(app, line);
+  } else if (*kind == CT_GCC) {
+    choice = GccPen(host, app, line);
+  } else if (*kind == CT_VBCC) {
+    choice = VbccPen(app, line);
+  }
+  LinePen result{choice.fromLineBefore ? before : choice.pen, !choice.fromLineBefore,
+                 choice.keepsPenBefore};
+  if (result.pen == normal && BeginsNoCase(line, kFilePrefix, kFilePrefixLength)) {
+    result = {app->ha_ErrorPen, true};
+  }
+  return result;
+}
+
 int32_t ClassifyOutputLine(PluginInterface* self, HostApp* app, const char* line) {
-  const int32_t pen = app ? Classify(self ? BaseOf(self) : nullptr, app, line ? line : "") : 0;
-  rememberedPen = pen;
-  return pen;
+  LibraryBase* base = self ? BaseOf(self) : nullptr;
+  HostServices* host = base ? base->lb_IHost : nullptr;
+  const LinePen chosen = app ? ChoosePen(host, app, line, rememberedPen) : LinePen{};
+  if (!chosen.keepsPenBefore) rememberedPen = chosen.pen;
+  return chosen.pen;
 }
 
 }  // namespace vendral

@@ -50,6 +50,9 @@ TEST_F(Classifier, GccLines) {
       {"Compiling main.c failed", Expect::kError},
       {"main.c:5: Warning 12: old style", Expect::kWarning},
       {"gcc -Wall -c main.c -o main.o", Expect::kNormal},
+      {"gcc -Wall -c failed_tests.c -o failed_tests.o", Expect::kNormal},
+      {"x86_64-linux-gnu-gcc-12 -DMODE=Unknown -c cannot_open.c", Expect::kNormal},
+      {"ppc-amigaos-gcc -c failed.c", Expect::kNormal},
       // Linker lines: the host decides whether the words come from ld.
       {"main.c:(.text+0x5): undefined reference to `foo'", Expect::kError},
       {"/tmp/main.c:3: undefined reference to `foo'", Expect::kError},
@@ -61,6 +64,20 @@ TEST_F(Classifier, GccLines) {
       {"main.o(.text+0x18): In function `main':", Expect::kError},
       // A line in GCC's "file" form is an error even after a normal line.
       {"       file 'main.c' line 12", Expect::kError},
+      // The kind gcc names wins over words from the names it quotes.
+      {"a.c:9:7: warning: unused variable 'failed' [-Wunused-variable]", Expect::kWarning},
+      {"a.c:9:7: warning: 'Unknown' is deprecated", Expect::kWarning},
+      {"a.c: In function 'failed_checks':", Expect::kNormal},
+      {"a.cpp: In instantiation of 'void failed(T) [with T = int]':", Expect::kNormal},
+      {"/usr/bin/ld: a.o: in function `failed_main':", Expect::kNormal},
+      // make speaks for itself: its failures are errors, its other lines normal.
+      {"Makefile:3: *** missing separator.  Stop.", Expect::kError},
+      {"make: *** sub: No such file or directory.  Stop.", Expect::kError},
+      {"make: nosuchfile: No such file or directory", Expect::kError},
+      {"make[1]: *** [sub.mk:7: all] Error 2", Expect::kError},
+      {"make: *** Waiting for unfinished jobs....", Expect::kNormal},
+      {"make[1]: Entering directory '/home/u/failed'", Expect::kNormal},
+      {"make: warning: Clock skew detected.", Expect::kWarning},
   });
 }
 
@@ -76,6 +93,16 @@ TEST_F(Classifier, ContinuationAndNoteLinesTakeThePenOfTheLineBefore) {
       {"main.c:2:5: note: declared here", Expect::kWarning},
       {"gcc -c other.c", Expect::kNormal},
       {"    indented output of a tool", Expect::kNormal},
+      // The source under a message keeps its pen, whatever words it holds.
+      {"main.c:9:7: warning: unused variable 'failed'", Expect::kWarning},
+      {"    9 |   int failed; /* No rule */", Expect::kWarning},
+      {"      |       ^~~~~~", Expect::kWarning},
+      // gcc's include chain leaves the pen to the note after it.
+      {"In file included from /usr/include/c++/12/memory:76,", Expect::kNormal},
+      {"                 from a.cpp:2:", Expect::kNormal},
+      {"/usr/include/c++/12/bits/unique_ptr.h:514:7: note: declared here", Expect::kWarning},
+      // A tab is no blank: a tab-led line is a line of its own.
+      {"\tcontinued by a tab", Expect::kNormal},
   };
   for (const auto& [line, expect] : build) EXPECT_EQ(Pen(line), PenOf(expect)) << line;
 }
@@ -120,6 +147,10 @@ TEST_F(Classifier, MessageTypes) {
       {"       file 'x.c' line 5", vendral::MT_FILE},
       {"       FILE 'x.c' line 5", vendral::MT_FILE},
       {"    5 | int x", vendral::MT_COMPILER},
+      {"12345 | int x", vendral::MT_COMPILER},
+      {"   21 | /* cannot open */", vendral::MT_COMPILER},
+      {"  next line led by blanks", vendral::MT_COMPILER},
+      {"\tnext line led by a tab", vendral::MT_NONE},
       {"gcc -c x.c", vendral::MT_NONE},
       {"main.c:1: cannot open output file", vendral::MT_NONE},
   };

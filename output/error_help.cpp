@@ -5,6 +5,8 @@
 
 #include "frame/globals.h"
 #include "frame/library.h"
+#include "main/PluginData/PluginData.h"
+#include "output/line_forms.h"
 #include "output/output_text.h"
 
 namespace vendral {
@@ -52,6 +54,13 @@ const char* FindErrorHelp(PluginInterface* self, const char* line, HostProject* 
                           const ErrorHelpList* list) {
   const std::optional<int32_t> kind = CompilerKindOf(project);
   if (!line || !kind || !list) return nullptr;
+  // An echoed source line holds the user's text (and comments), not a message.
+  if (*kind == CT_GCC && IsSourceEcho(line)) return nullptr;
+  // The host's compiled form gives the same answer in one pass over the line.
+  if (list->compiled && list->compiled->Covers(*list)) {
+    const ErrorHelp* entry = list->compiled->FindFirst(line, *kind);
+    return entry ? entry->eh_Text.c_str() : nullptr;
+  }
   HostServices* host = self ? BaseOf(self)->lb_IHost : nullptr;
   for (const ErrorHelp& entry : *list) {
     if (entry.eh_CompilerType != *kind) continue;

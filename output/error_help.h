@@ -9,7 +9,8 @@ namespace vendral {
 
 // The help of the first entry for the project's compiler kind with a
 // pattern that matches line; none without a line, a project with
-// PluginData or a match. The text belongs to the list.
+// PluginData or a match, and none for gcc's echo of a source line. The
+// text belongs to the list.
 const char* FindErrorHelp(PluginInterface* self, const char* line, HostProject* project,
                           const ErrorHelpList* list);
 

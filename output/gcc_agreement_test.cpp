@@ -1,7 +1,9 @@
-// Builds a corpus of broken C files with the machine's gcc twice: once as a
-// build would, its output run through the classifier, and once asking gcc
-// for its diagnostics as JSON. Every diagnostic with a location must be
-// found on a classified line with the same place and a pen of its kind.
+// Compiles a corpus of broken C and C++ files with the machine's gcc twice:
+// once as a build would, its output read line by line as the build reads
+// it, and once asking gcc for its diagnostics as JSON. Every diagnostic with
+// a location must be found on a line of its own with the same place and a
+// pen of its kind, and the build must count as many warnings and errors as
+// gcc reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 #include <sstream>
 
 #include "output/json_for_tests.h"
-#include "output/message_type.h"
+#include "output/line_forms.h"
 #include "output/output_fixture.h"
 
 namespace {
@@ -69,26 +71,42 @@ struct ClassifiedLine {
   bool taken = false;
 };
 
+struct Counts {
+  long warnings = 0;
+  long errors = 0;
+  bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counts& counts) {
+  return out << counts.warnings << " warnings, " << counts.errors << " errors";
+}
+
 class GccAgreement : public outputtest::OutputFixture {
  protected:
-  // Every line as the build process handles it: trailing blanks and the
-  // newline go, then pen, type and location.
-  std::vector<ClassifiedLine> Classify(const std::string& output) {
+  // Every line as the build process reads it: trailing blanks and the
+  // newline go, then pen, place and count. Echoed source lines take their
+  // message's place, so only the others can stand for a diagnostic.
+  std::vector<ClassifiedLine> Classify(const std::string& output, Counts& counts) {
+    project_.hp_Output.clear();
+    vendral::OutputReader reader = NewReader();
     std::vector<ClassifiedLine> lines;
     std::istringstream in(output);
     for (std::string text; std::getline(in, text);) {
       while (!text.empty() && static_cast<unsigned char>(text.back()) < 0x21) text.pop_back();
-      ClassifiedLine line{text, Pen(text), {}};
-      if (line.pen != normal()) {
-        if (uint32_t type = Type(text); type != vendral::MT_NONE) {
-          outputtest::Located at = Locate(text, type);
-          line.place = {at.file, at.line, at.column};
-          line.located = at.found && at.line != 0 && !at.file.empty();
-        }
-      }
+      const vendral::OutputRow& row = reader.Read(text);
+      counts.warnings += row.countsAsWarning;
+      counts.errors += row.countsAsError;
+      ClassifiedLine line{text, row.pen, {row.place.file, row.place.line, row.place.column}};
+      line.located = row.located && row.place.line != 0 && !vendral::IsSourceEcho(text.c_str());
       lines.push_back(std::move(line));
     }
     return lines;
+  }
+
+  std::string AmigaPath(const std::string& path) {
+    std::string out(2048, '\0');
+    main()->ToAmigaPath(main(), path.c_str(), out.data(), static_cast<uint32_t>(out.size()));
+    return out.c_str();
   }
 
   int32_t PenOfKind(const std::string& kind, int32_t parentPen) {
@@ -100,47 +118,59 @@ class GccAgreement : public outputtest::OutputFixture {
   // Diagnostics and their children. A note belongs to the diagnostic before
   // it among its siblings (gcc leaves some notes at the top level), else to
   // its parent, and takes that one's pen.
-  void Flatten(const jsontest::Value& list, int32_t parentPen, std::vector<Diagnostic>& out) {
+  void Flatten(const jsontest::Value& list, int32_t parentPen, std::vector<Diagnostic>& out,
+               Counts& counts) {
     int32_t previousPen = parentPen;
     for (const jsontest::Value& item : list.items) {
       const std::string kind = item["kind"].text;
       const int32_t pen = PenOfKind(kind, previousPen);
       if (kind != "note") previousPen = pen;
+      if (kind == "warning") ++counts.warnings;
+      if (kind != "warning" && kind != "note") ++counts.errors;
       const jsontest::Value& locations = item["locations"];
       if (!locations.items.empty()) {
         const jsontest::Value& caret = locations.items.front()["caret"];
         const jsontest::Value& origin = item["column-origin"];
         const int32_t columnOrigin = origin.IsNull() ? 1 : static_cast<int32_t>(origin.number);
-        out.push_back({{caret["file"].text, static_cast<int32_t>(caret["line"].number),
+        out.push_back({{AmigaPath(caret["file"].text), static_cast<int32_t>(caret["line"].number),
                         static_cast<int32_t>(caret["column"].number) - columnOrigin},
                        kind,
                        pen,
                        item["message"].text});
       }
-      Flatten(item["children"], pen, out);
+      Flatten(item["children"], pen, out, counts);
     }
   }
 };
 
-TEST_F(GccAgreement, ClassifiedLinesCarryTheLocationsAndKindsGccReports) {
+TEST_F(GccAgreement, ClassifiedLinesCarryTheLocationsKindsAndCountsGccReports) {
   std::string version;
-  if (!RunShell("gcc --version", version) || version.find("gcc") == std::string::npos) {
-    GTEST_SKIP() << "no gcc on this machine";
+  if (!RunShell("gcc --version", version) || version.find("gcc") == std::string::npos ||
+      !RunShell("g++ --version", version) || version.find("g++") == std::string::npos) {
+    GTEST_SKIP() << "no gcc and g++ on this machine";
   }
   std::vector<std::string> sources;
   for (const auto& entry : fs::directory_iterator(kCorpus)) {
-    if (entry.path().extension() == ".c") sources.push_back(entry.path().filename().string());
+    const fs::path extension = entry.path().extension();
+    if (extension == ".c" || extension == ".cpp") {
+      sources.push_back(entry.path().filename().string());
+    }
   }
   std::sort(sources.begin(), sources.end());
   ASSERT_FALSE(sources.empty());
 
+  Counts cTotal;
+  Counts cppTotal;
   size_t total = 0;
   size_t agreed = 0;
   size_t explained = 0;
   std::ostringstream differences;
   for (const std::string& source : sources) {
     SCOPED_TRACE(source);
-    const std::string command = "cd '" + kCorpus + "' && gcc " + kSwitches + " ";
+    const bool cpp = fs::path(source).extension() == ".cpp";
+    UseCompiler(CT_GCC);
+    const std::string command =
+        "cd '" + kCorpus + "' && " + (cpp ? "g++ " : "gcc ") + kSwitches + " ";
     std::string text;
     std::string json;
     ASSERT_TRUE(RunShell(command + source, text));
@@ -150,9 +180,15 @@ TEST_F(GccAgreement, ClassifiedLinesCarryTheLocationsAndKindsGccReports) {
     jsontest::Value diagnostics;
     ASSERT_TRUE(jsontest::Reader(array).Read(diagnostics)) << json;
 
-    std::vector<ClassifiedLine> lines = Classify(text);
+    Counts counted;
+    std::vector<ClassifiedLine> lines = Classify(text, counted);
     std::vector<Diagnostic> expected;
-    Flatten(diagnostics, error(), expected);
+    Counts reported;
+    Flatten(diagnostics, error(), expected, reported);
+    EXPECT_EQ(counted, reported) << "counted by the build, reported by gcc";
+    Counts& language = cpp ? cppTotal : cTotal;
+    language.warnings += reported.warnings;
+    language.errors += reported.errors;
     for (const Diagnostic& diagnostic : expected) {
       ++total;
       auto line = std::find_if(lines.begin(), lines.end(), [&](const ClassifiedLine& line) {
@@ -183,6 +219,11 @@ TEST_F(GccAgreement, ClassifiedLinesCarryTheLocationsAndKindsGccReports) {
   std::cout << "gcc agreement: " << agreed << " of " << total << " diagnostics in "
             << sources.size() << " files, " << explained << " placed differently by gcc itself\n"
             << differences.str();
+  // Both languages, with warnings and errors in each.
+  EXPECT_GT(cTotal.warnings, 10);
+  EXPECT_GT(cTotal.errors, 10);
+  EXPECT_GT(cppTotal.warnings, 2);
+  EXPECT_GT(cppTotal.errors, 5);
   // The list of gcc's own differences stays true.
   EXPECT_EQ(explained, std::size(kGccOwnDifferences));
   RecordProperty("agreement", std::to_string(agreed) + "/" + std::to_string(total));

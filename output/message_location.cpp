@@ -1,10 +1,13 @@
 #include "output/message_location.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "frame/globals.h"
 #include "main/PluginData/PluginData.h"
+#include "output/line_forms.h"
 #include "output/message_type.h"
 #include "output/output_text.h"
 #include "output/path_conversion.h"
@@ -40,24 +43,86 @@ int32_t ReadNumber(const char* text, int32_t* value) {
   return IDOS ? IDOS->StrToLong(text, value) : -1;
 }
 
+// What ld names before its reference: an object or an archive member
+// ("a.o", "libx.a(m.o)", "main.o(.text+0x18)"), not a source file.
+bool IsObjectName(std::string_view name) {
+  for (std::string_view end : {".o", ".obj", ".lo", ".a", ".so", ".lib", ")"}) {
+    if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end) return true;
+  }
+  return name.find(".so.") != std::string_view::npos;
+}
+
+// The source file ld names, after its own name is gone:
+//   a.c:(.text+0x5): undefined reference to `foo'           the file, no line
+//   /tmp/b.o:/tmp/b.c:1: multiple definition of `x'; ...   the file and line
+//   main.o(.text+0x18):main.c: undefined reference ...     the file, no line
+// Objects in front are passed over; "(.text+0x17): ..." names no file.
+uint32_t LinkerPlace(char* text, const Location& out) {
+  bool afterSection = false;
+  for (char* part = text;;) {
+    char* colon = std::strchr(part, ':');
+    if (!colon || colon == part || part[0] == '(') return ML_NONE;
+    const std::string_view name(part, colon - part);
+    if (IsObjectName(name)) {
+      afterSection = name.find("(.") != std::string_view::npos;
+      part = colon + 1;
+      continue;
+    }
+    const char* rest = colon + 1;
+    int32_t number = 0;
+    const bool numbered = std::isdigit(static_cast<unsigned char>(*rest)) &&
+                          ReadNumber(rest, &number) > 0 &&
+                          rest[std::strspn(rest, "0123456789")] == ':';
+    if (!numbered && std::strncmp(rest, "(.", 2) != 0 && !afterSection) return ML_NONE;
+    *colon = '\0';
+    out.SetFile(part);
+    if (!numbered) return ML_FILE;
+    *out.line = number;
+    return ML_PLACE;
+  }
+}
+
 uint32_t GccLinker(char* line, const Location& out) {
   if (line[0] == '(') {
     line[0] = '\0';
-    return 0;
+    return ML_NONE;
   }
-  char* first = std::strchr(line, ':');
-  if (!first) return 0;
-  char* second = std::strchr(first + 1, ':');
-  if (second) *second = '\0';
-  out.SetFile(first + 1);
-  if (second) ReadNumber(second + 1, out.line);
-  return 1;
+  return LinkerPlace(line + LinkerPrefixLength(line), out);
+}
+
+// make's failures: at the Makefile and line make names, else at the
+// project's Makefile.
+uint32_t MakePlace(char* line, HostProject* project, const Location& out) {
+  size_t start = 0;
+  size_t length = 0;
+  long number = 0;
+  if (MakeFailurePlace(line, &start, &length, &number)) {
+    line[start + length] = '\0';
+    out.SetFile(line + start);
+    *out.line = static_cast<int32_t>(number);
+    return ML_PLACE;
+  }
+  out.CopyFile(project->hp_MakefileName.c_str());
+  *out.line = 1;
+  return ML_PLACE;
+}
+
+// The colon after the file's name: the first one that a line number and a
+// colon follow, so that a name holding a colon ("n:o.c:3:5: ...") stays
+// whole; else the first colon.
+char* PlaceColon(char* text) {
+  for (char* colon = std::strchr(text, ':'); colon; colon = std::strchr(colon + 1, ':')) {
+    const char* digits = colon + 1;
+    const size_t count = std::strspn(digits, "0123456789");
+    if (count > 0 && digits[count] == ':') return colon;
+  }
+  return std::strchr(text, ':');
 }
 
 // "file:line:column: ..."; a line without a number after the first colon
 // still names the file.
 uint32_t GccFileLineColumn(char* text, const Location& out) {
-  char* colon = std::strchr(text, ':');
+  char* colon = PlaceColon(text);
   if (!colon) return 0;
   const int32_t used = ReadNumber(colon + 1, out.line);
   *colon = '\0';
@@ -71,11 +136,7 @@ uint32_t GccFileLineColumn(char* text, const Location& out) {
 }
 
 uint32_t GccCompiler(char* line, HostProject* project, const Location& out) {
-  if (BeginsNoCase(line, "make: ***", 9)) {
-    out.CopyFile(project->hp_MakefileName.c_str());
-    *out.line = 1;
-    return 1;
-  }
+  if (const size_t linker = LinkerPrefixLength(line)) return LinkerPlace(line + linker, out);
   if (Contains(line, kProtoIncludeError) && !project->hp_Output.empty()) {
     std::string row = project->hp_Output.back().Text();
     if (!row.empty()) {
@@ -128,8 +189,14 @@ uint32_t ParseMessageLocation(PluginInterface* self, HostApp* /*app*/, HostProje
   *out.column = 0;
   if (fileOut && fileOutSize > 0) fileOut[0] = '\0';
   const std::optional<int32_t> kind = CompilerKindOf(project);
-  if (!kind || !line) return 0;
+  if (!kind || !line) return ML_NONE;
+  // make's own failures are found the same way whichever compiler runs.
+  if (type == MT_COMPILER && IsMakeLine(line) &&
+      (IsMakeFailure(line) || BeginsNoCase(line, "make: ***", 9))) {
+    if (const uint32_t found = MakePlace(line, project, out)) return found;
+  }
   if (*kind == CT_GCC) {
+    if (IsSourceEcho(line)) return ML_NONE;  // its place is its message's
     switch (type) {
       case MT_LINKER:
         return GccLinker(line, out);

@@ -43,11 +43,27 @@ TEST_F(MessageLocation, GccCompilerMessages) {
       {"main.c:7:0: error: x", MT_COMPILER, 1, "main.c", 7, 0},
       {"main.c:7: error: old form without a column", MT_COMPILER, 1, "main.c", 7, 0},
       {"../src/x.c:3:2: error: x", MT_COMPILER, 1, "/src/x.c", 3, 1},
+      // A colon in the file's name is part of it.
+      {"n:o.c:4:13: error: x", MT_COMPILER, 1, "n:o.c", 4, 12},
+      {"Makefile:3.c:4:13: error: x", MT_COMPILER, 1, "Makefile:3.c", 4, 12},
+      {"src/a:b.c:7: error: x", MT_COMPILER, 1, "src/a:b.c", 7, 0},
       // Places without a line number: the build looks at earlier lines.
       {"main.c: In function 'main':", MT_COMPILER, 1, "main.c", 0, 0},
-      {"collect2: error: ld returned 1 exit status", MT_COMPILER, 1, "collect2", 0, 0},
+      // The linker's name is no file.
+      {"collect2: error: ld returned 1 exit status", MT_COMPILER, 0, "", 0, 0},
+      {"/usr/bin/ld: cannot find -lfoo: No such file or directory", MT_COMPILER, 0, "", 0, 0},
+      {"/usr/bin/ld: /tmp/b.o:/tmp/b.c:1: multiple definition of `x'", MT_COMPILER, 1, "tmp:b.c", 1,
+       0},
+      // make's failures: the Makefile and the line make names.
       {"make: *** [all] Error 1", MT_COMPILER, 1, "Makefile", 1, 0},
       {"MAKE: *** No rule to make target", MT_COMPILER, 1, "Makefile", 1, 0},
+      {"make: *** [Makefile:12: a.o] Error 1", MT_COMPILER, 1, "Makefile", 12, 0},
+      {"make[2]: *** [../sub/GNUmakefile:7: all] Error 2", MT_COMPILER, 1, "/sub/GNUmakefile", 7,
+       0},
+      {"Makefile:3: *** missing separator.  Stop.", MT_COMPILER, 1, "Makefile", 3, 0},
+      // gcc's echo of the source holds the user's colons and numbers, no place.
+      {"   21 |  *t4 = (*t4 != 0) ? 0 : 2;", MT_COMPILER, 0, "", 0, 0},
+      {"12345 | x = a ? b : 1;", MT_COMPILER, 0, "", 0, 0},
       {"no colon in this line", MT_COMPILER, 0, "", 0, 0},
   });
 }
@@ -56,8 +72,14 @@ TEST_F(MessageLocation, GccLinkerMessages) {
   ExpectLocations({
       {"main.o(.text+0x18):main.c:5: undefined reference to `foo'", MT_LINKER, 1, "main.c", 5, 0},
       {"main.o(.text+0x18):/Work/main.c:5: undefined reference", MT_LINKER, 1, "Work:main.c", 5, 0},
-      // The file is taken after the first colon, so ld's newer form names none.
-      {"a.c:(.text+0x5): undefined reference to `foo'", MT_LINKER, 1, "(.text+0x5)", 0, 0},
+      // ld's newer form names the source without a line: the file alone.
+      {"a.c:(.text+0x5): undefined reference to `foo'", MT_LINKER, 2, "a.c", 0, 0},
+      {"/usr/bin/ld: src/a.c:(.data.rel+0x8): undefined reference to `foo'", MT_LINKER, 2,
+       "src/a.c", 0, 0},
+      {"main.o(.text+0x18):main.c: undefined reference to `foo'", MT_LINKER, 2, "main.c", 0, 0},
+      // Objects and archive members are no sources.
+      {"/usr/bin/ld: a.o:(.text+0x5): undefined reference to `foo'", MT_LINKER, 0, "", 0, 0},
+      {"/usr/bin/ld: libx.a(m.o):(.text+0x4): undefined reference to `y'", MT_LINKER, 0, "", 0, 0},
       {"(.text+0x14): undefined reference to `foo'", MT_LINKER, 0, "", 0, 0},
       {"no colon text+0x14", MT_LINKER, 0, "", 0, 0},
   });

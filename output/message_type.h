@@ -9,7 +9,7 @@ namespace vendral {
 
 // Message types.
 constexpr uint32_t MT_NONE = 0;      // nothing to look for
-constexpr uint32_t MT_LINKER = 1;    // a linker message (GCC: "text+0x")
+constexpr uint32_t MT_LINKER = 1;    // a linker message (GCC: "text+0x", a section place)
 constexpr uint32_t MT_COMPILER = 2;  // file:line:column, or vbcc's "in line N of "file""
 constexpr uint32_t MT_FILE = 3;      // GCC's "       file '...'" without a colon
 

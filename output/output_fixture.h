@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/PluginData/PluginData.h"
+#include "main/compiler/output_reader.h"
 #include "testsupport/plugin_fixture.h"
 
 namespace outputtest {
@@ -53,6 +54,16 @@ class OutputFixture : public testsupport::PluginFixture {
     row.ln_Columns = {text};
     row.ln_Pen = pen;
     project_.hp_Output.push_back(std::move(row));
+  }
+
+  // Reads lines as the build does, into the project's output list.
+  vendral::OutputReader NewReader() {
+    vendral::OutputReaderSetup setup;
+    setup.plugin = main();
+    setup.host = &host().host();
+    setup.app = app();
+    setup.project = &project_;
+    return vendral::OutputReader(setup);
   }
 
   int32_t normal() { return app()->ha_NormalPen; }

@@ -20,10 +20,6 @@ bool BeginsNoCase(const char* text, const char* prefix, size_t count);
 // Whole texts equal, case ignored the Latin-1 way.
 bool EqualsNoCase(const char* a, const char* b);
 
-inline bool IsSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // pd_CompilerType of the project's PluginData; none without either.
 std::optional<int32_t> CompilerKindOf(const HostProject* project);
 

@@ -166,9 +166,7 @@ uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* p
     w.name->SetMarkAll(true);
   }
   SetCompilerDefaults(w, project, settings->pd_CompilerType);
-  if (w.lextras) {
-    w.lextras->SetColumnTitles({w.Text(msg::kLextraName), w.Text(msg::kLextraInstalled)});
-  }
+  ShowLextras(w);
   ApplyEnablingRules(w);
   if (page == kSettingsTargets) w.tabs->SetNumber(3);
   if (page == kSettingsHelp) w.tabs->SetNumber(5);

@@ -6,6 +6,7 @@
 
 #include "frame/dos_quote.h"
 #include "frame/globals.h"
+#include "main/dictionary/Lextra.h"
 #include "settings/EditPathList.h"
 #include "settings/IconToolTypes.h"
 #include "settings/MakefileEditors.h"
@@ -220,13 +221,36 @@ void Dictionary(SettingsWindow& w) {
   w.host->LockGUI(w.app);
   w.host->SetWindowBusy(w.app, w.window, 1);
   w.lextras->SetList(nullptr);
-  uintptr_t current = w.self->GetDictionary(w.self);
+  LexDictionary* current = w.self->GetDictionary(w.self);
   if (w.self->BuildDictionary(w.self, w.app, w.project, current)) {
     w.dictionary->SetLabel(w.Text(msg::kDictRebuild));
   }
-  w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == 0);
+  ShowLextras(w);
+  w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == nullptr);
   w.host->SetWindowBusy(w.app, w.window, 0);
   w.host->UnlockGUI(w.app);
+}
+
+// The requester opens among the shipped Lextras when that drawer is there.
+void AddLextraButton(SettingsWindow& w) {
+  DosLock* drawer = IDOS->Lock("PROGDIR:Dictionaries", SHARED_LOCK);
+  DosLock* previous = drawer ? IDOS->CurrentDir(drawer) : nullptr;
+  {
+    WindowBusy busy(w);
+    FileRequestResult* chosen = w.host->FileRequest(
+        w.app->ha_ScreenName.c_str(), w.Text(msg::kSelectLextra), 0, "#?.lextra", "", "", 0);
+    if (chosen) {
+      std::string path = Joined(chosen->fr_Drawer, chosen->fr_File);
+      w.host->FreeFileRequest(chosen);
+      w.lextras->SetList(nullptr);
+      AddLextra(w.self, w.app, w.project, path);
+      ShowLextras(w);
+    }
+  }
+  if (drawer) {
+    IDOS->CurrentDir(previous);
+    IDOS->UnLock(drawer);
+  }
 }
 
 }  // namespace
@@ -421,6 +445,9 @@ void HandleSettingsGadget(SettingsWindow& w, uint32_t id, uint16_t code) {
     case GID_DICTIONARY:
       Dictionary(w);
       break;
+    case GID_LEXTRA_ADD:
+      AddLextraButton(w);
+      break;
     default:
       break;
   }
@@ -451,7 +478,7 @@ void ApplyEnablingRules(SettingsWindow& w) {
   for (Gadget* gadget : {w.caseSensitive, w.prototypes, w.libInterface}) {
     gadget->SetDisabled(helpOff);
   }
-  if (w.lextraAdd) w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == 0);
+  if (w.lextraAdd) w.lextraAdd->SetDisabled(w.self->GetDictionary(w.self) == nullptr);
 }
 
 void SetCompilerDefaults(SettingsWindow& w, HostProject* project, int32_t type) {
@@ -470,6 +497,17 @@ void SetCompilerDefaults(SettingsWindow& w, HostProject* project, int32_t type) 
       w.switches->SetText("");
       break;
   }
+}
+
+NodeList* LextraRows(SettingsWindow& w) {
+  LexDictionary* dictionary = w.self->GetDictionary(w.self);
+  return dictionary ? &dictionary->ld_Lextras : &w.noLextras;
+}
+
+void ShowLextras(SettingsWindow& w) {
+  if (!w.lextras) return;
+  w.lextras->SetList(LextraRows(w));
+  w.lextras->SetColumnTitles({w.Text(msg::kLextraName), w.Text(msg::kLextraInstalled)});
 }
 
 const char* LextraHint(ListHintHook* hook, const ListNode* row) {

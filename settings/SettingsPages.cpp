@@ -300,7 +300,7 @@ Gadget* HelpPage(SettingsWindow& w) {
   list.columns = 2;
   list.readOnly = true;
   list.number = -1;
-  list.list = &w.noLextras;
+  list.list = LextraRows(w);
   list.rowHint = &w.lextraHint;
   w.lextras = w.gui.listbrowser->NewObject(list);
   w.lextraAdd =

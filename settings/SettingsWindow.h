@@ -224,6 +224,11 @@ class WindowBusy {
   SettingsWindow& w_;
 };
 
+// The Lextras list shows the current dictionary's Lextras, or nothing when
+// no dictionary is loaded.
+NodeList* LextraRows(SettingsWindow& w);
+void ShowLextras(SettingsWindow& w);
+
 // The hint of a Lextras row: where it was installed from (its third
 // column); none for a row without it.
 const char* LextraHint(ListHintHook* hook, const ListNode* row);

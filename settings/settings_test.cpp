@@ -311,6 +311,35 @@ TEST(LextraHintTest, NamesWhereTheLextraCameFrom) {
   EXPECT_EQ(vendral::LextraHint(&hook, &row), nullptr);
 }
 
+TEST_F(SettingsTest, LextrasOfTheLoadedDictionary) {
+  Run("page help\nshow\nclose\n");
+  EXPECT_TRUE(Shows("button \"_Create\"\n")) << output_;
+  EXPECT_TRUE(Shows("(empty)\n      button \"_Add..\" (disabled)")) << "no dictionary loaded";
+
+  config().Write("Dictionaries/Vendral.lex",
+                 "<Corvane_Dictionary name=\"Vendral.lex\" version=\"6\" buildflags=\"0x0\">\n"
+                 "  <lextra name=\"mui.lextra\" stamp=\"86400\" path=\"Work:mui.lextra\" />\n"
+                 "</Corvane_Dictionary>\n");
+  config().Write("extras/orbit.lextra",
+                 "<lextra>\n  <entry target=\"OrbitStep\" interface=\"IOrbit\"/>\n</lextra>\n");
+  ASSERT_EQ(main()->LoadDictionary(main(), app(), &record()), 0);
+  const std::string drawer = corvane::dos::ToAmigaDosPath(config().path() + "/extras");
+  Run("page help\nshow\npress _Add..\nfile \"" + drawer + "\" orbit.lextra\nshow\nclose\n");
+  const size_t added = output_.find("file requester \"Select Lextra:\"");
+  ASSERT_NE(added, std::string::npos) << output_;
+  EXPECT_NE(output_.find("1. \"mui.lextra\""), std::string::npos) << "the loaded dictionary's";
+  EXPECT_EQ(output_.find("orbit.lextra\" |"), output_.rfind("orbit.lextra\" |"))
+      << "shown once, after adding";
+  EXPECT_GT(output_.find("2. \"orbit.lextra\""), added) << output_;
+  EXPECT_TRUE(Shows("unchanged")) << "adding a Lextra marks no change";
+  ASSERT_EQ(main()->GetDictionary(main())->ld_Lextras.size(), 2u);
+  EXPECT_NE(
+      testsupport::ReadFile(config().path() + "/Dictionaries/Vendral.lex").find("orbit.lextra"),
+      std::string::npos)
+      << "the dictionary is saved with it";
+  main()->FreeDictionary(main(), app(), &record(), nullptr);
+}
+
 TEST_F(SettingsTest, HelpOpensThePageAnchor) {
   Run("key help\npage targets\nmenu Help...\nclose\n");
   Run("key help\nclose\n", 3);

@@ -119,7 +119,11 @@ class RowPrinter {
                     : row.ln_Pen == app_.ha_WarningPen ? Colour::kYellow
                                                        : Colour::kNone;
     std::fprintf(context_.out, "%s\n", style_.Paint(Latin1ToUtf8(row.Text()), colour).c_str());
-    if (!info) return;
+    // The source lines under a message share its record: its place and help
+    // are shown once, under the message.
+    const InfoNode* shown = shown_;
+    shown_ = info;
+    if (!info || info == shown) return;
     if (info->in_File) {
       std::string where = "    at " + info->in_File->hf_Path + ":" + std::to_string(info->in_Line) +
                           ":" + std::to_string(info->in_Column);
@@ -140,6 +144,7 @@ class RowPrinter {
   HostApp& app_;
   bool json_;
   Style style_;
+  const InfoNode* shown_ = nullptr;
   std::atomic<int> errors_{0};
 };
 

@@ -344,9 +344,12 @@ TEST_F(BuildNamesTest, AFailingBuilderFailsTheBuild) {
   const fs::path dir = Sources(fs::path(tmp_.path()) / "proj", "value.c");
   const std::string project = (dir / "p.qpx").string();
   ASSERT_EQ(Corvane({"new", project, "--dir", dir.string()}).status, 0);
-  // make stops on this Makefile with a line no classifier calls an error.
-  ASSERT_EQ(Corvane({"set", project, "PRJF_AUTOMAKE=off", "makefile=broken.mk"}).status, 0);
-  WriteFile(dir / "broken.mk", "this is no rule\n");
+  // make -q fails by its return code alone, without a line that says so.
+  ASSERT_EQ(
+      Corvane({"set", project, "PRJF_AUTOMAKE=off", "makefile=quiet.mk", "builder=make -q -f"})
+          .status,
+      0);
+  WriteFile(dir / "quiet.mk", "all:\n\t@echo never run\n");
   Outcome build = Corvane({"build", project, "--answer", "0"});
   EXPECT_EQ(build.status, 1) << build.out;
   EXPECT_NE(build.out.find("The builder failed with return code"), std::string::npos) << build.out;

@@ -3,18 +3,19 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <unordered_map>
 
 #include "corvane/cli/cli.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
 #include "corvane/xml/latin1.h"
 #include "main/PluginData/PluginData.h"
+#include "main/compiler/output_reader.h"
 
 namespace corvane::cli {
 
 namespace {
 
-constexpr uint32_t kPathSize = 2048;
 constexpr size_t kLineSize = 2048;  // the build's line buffer
 constexpr const char* kErrorHelpFile = "Vendral_Errors.lex";
 
@@ -25,101 +26,17 @@ struct Options {
   bool json = false;
 };
 
-// What the build makes of one output line.
-struct Row {
-  std::string text;
-  int32_t pen = 0;
-  uint32_t type = 0;
-  bool located = false;
-  std::string file;
-  int32_t line = 0;
-  int32_t column = 0;
-  const char* help = nullptr;
-};
-
-// Runs lines through the plug-in as the build process does and adds them
-// to the project's build output list, so that a line may take its place
-// from the lines before it.
-class BuildOutput {
- public:
-  BuildOutput(Host& host, HostProject& project, const ErrorHelpList& help)
-      : main_(host.main()), app_(&host.app()), project_(project), help_(help) {}
-
-  const Row& Add(const std::string& text) {
-    Row row;
-    row.text = text;
-    row.pen = main_->ClassifyOutputLine(main_, app_, text.c_str());
-    row.type = main_->GetMessageType(main_, app_, text.c_str());
-    if (row.pen != app_->ha_NormalPen && row.type != 0) {
-      const PluginData* data = project_.hp_PluginData;
-      if (data && data->pd_ReportErrors) {
-        row.help = main_->FindErrorHelp(main_, text.c_str(), &project_, &help_);
-      }
-      Locate(row);
-    }
-    AddToOutputList(row);
-    rows_.push_back(row);
-    return rows_.back();
-  }
-
- private:
-  bool Parse(const std::string& text, uint32_t type, Row& row) {
-    std::string copy = text;
-    char file[kPathSize] = "";
-    main_->ParseMessageLocation(main_, app_, &project_, copy.data(), type, file, sizeof file,
-                                &row.line, &row.column);
-    row.file = file;
-    return row.line != 0;
-  }
-
-  // A message without a line number takes the place of the nearest earlier
-  // row that has one. (The stand-in resolves no file entries here, so a
-  // located row stands for a row with a file entry.)
-  void Locate(Row& row) {
-    if (!Parse(row.text, row.type, row)) {
-      for (auto earlier = rows_.rbegin(); earlier != rows_.rend(); ++earlier) {
-        if (earlier->located) {
-          row.file = earlier->file;
-          row.line = earlier->line;
-          row.column = earlier->column;
-          break;
-        }
-        if (Parse(earlier->text, row.type, row)) break;
-      }
-    }
-    row.located = row.line != 0 && !row.file.empty();
-  }
-
-  void AddToOutputList(const Row& row) {
-    ListNode node;
-    node.ln_Columns = {row.text};
-    node.ln_Pen = row.pen;
-    if (row.located) {
-      int32_t severity = static_cast<int32_t>(row.type);
-      if (row.pen == app_->ha_WarningPen) severity = 0;
-      if (row.pen == app_->ha_ErrorPen) severity = 1;
-      project_.hp_OutputInfo.push_back({nullptr, severity, row.line, row.column, row.text});
-      node.ln_UserData = reinterpret_cast<uintptr_t>(&project_.hp_OutputInfo.back());
-    }
-    project_.hp_Output.push_back(std::move(node));
-  }
-
-  PluginInterface* main_;
-  HostApp* app_;
-  HostProject& project_;
-  const ErrorHelpList& help_;
-  std::vector<Row> rows_;
-};
-
 // The next line as the build reads it: through the newline, or the
 // buffer's worth of a longer one, whose rest comes as the next line.
 bool ReadBuildLine(std::istream& in, std::string& line) {
-  line.clear();
-  for (int c; line.size() + 1 < kLineSize && (c = in.get()) != EOF;) {
-    line += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  return !line.empty();
+  line.resize(kLineSize);
+  in.getline(line.data(), static_cast<std::streamsize>(kLineSize));
+  const auto got = static_cast<size_t>(in.gcount());  // with the newline, when there was one
+  const bool newline = !in.fail() && !in.eof();
+  // A full buffer without its newline: the rest is the next line.
+  if (in.fail() && !in.eof() && got == kLineSize - 1) in.clear();
+  line.resize(newline ? got - 1 : got);
+  return got > 0;
 }
 
 // The host's texts are Latin-1; a log from a UTF-8 locale is turned into
@@ -143,17 +60,49 @@ const char* PenName(const HostApp& app, int32_t pen) {
   return "other";
 }
 
-std::string JsonRow(const HostApp& app, const Row& row) {
-  std::string json = "{\"text\": " + JsonString(row.text) + ", \"pen\": \"" +
-                     PenName(app, row.pen) + "\", \"pen_number\": " + std::to_string(row.pen) +
-                     ", \"type\": " + std::to_string(row.type);
-  if (row.located) {
-    json += ", \"file\": " + JsonString(row.file) + ", \"line\": " + std::to_string(row.line) +
-            ", \"column\": " + std::to_string(row.column);
+using vendral::OutputRow;
+
+// One object per row, written into one buffer: a long log makes millions.
+class JsonRows {
+ public:
+  explicit JsonRows(const HostApp& app) : app_(app) {}
+
+  const std::string& Row(const std::string& text, const OutputRow& row) {
+    json_.clear();
+    json_ += "{\"text\": ";
+    AppendJsonString(json_, text);
+    json_ += ", \"pen\": \"";
+    json_ += PenName(app_, row.pen);
+    json_ += "\", \"pen_number\": ";
+    json_ += std::to_string(row.pen);
+    json_ += ", \"type\": ";
+    json_ += std::to_string(row.type);
+    if (row.located) {
+      json_ += ", \"file\": ";
+      AppendJsonString(json_, row.place.file);
+      json_ += ", \"line\": ";
+      json_ += std::to_string(row.place.line);
+      json_ += ", \"column\": ";
+      json_ += std::to_string(row.place.column);
+    }
+    if (row.help) {
+      // Help texts belong to the list and come again and again.
+      auto [known, added] = helps_.try_emplace(row.help);
+      if (added) known->second = JsonString(row.help);
+      json_ += ", \"help\": ";
+      json_ += known->second;
+    }
+    if (row.countsAsWarning) json_ += ", \"counted\": \"warning\"";
+    if (row.countsAsError) json_ += ", \"counted\": \"error\"";
+    json_ += "}\n";
+    return json_;
   }
-  if (row.help) json += ", \"help\": " + JsonString(row.help);
-  return json + "}";
-}
+
+ private:
+  const HostApp& app_;
+  std::string json_;
+  std::unordered_map<const char*, std::string> helps_;
+};
 
 // Words of text on lines of at most width characters after indent.
 std::vector<std::string> Wrap(const std::string& text, size_t width) {
@@ -172,7 +121,10 @@ std::vector<std::string> Wrap(const std::string& text, size_t width) {
   return lines;
 }
 
-void PrintRow(FILE* out, const Style& style, const HostApp& app, const Row& row) {
+// The place is shown under the first row of a message, not again under the
+// source lines that share it.
+void PrintRow(FILE* out, const Style& style, const HostApp& app, const std::string& text,
+              const OutputRow& row, bool placeShown) {
   Colour colour = Colour::kCyan;
   char mark = '?';
   if (row.pen == app.ha_NormalPen) {
@@ -185,10 +137,13 @@ void PrintRow(FILE* out, const Style& style, const HostApp& app, const Row& row)
     colour = Colour::kRed;
     mark = 'E';
   }
-  std::fprintf(out, "%c %u %s\n", mark, row.type, style.Paint(Visible(row.text), colour).c_str());
-  if (row.located) {
-    const std::string place = "at " + Visible(row.file) + " line " + std::to_string(row.line) +
-                              ", column " + std::to_string(row.column);
+  std::fprintf(out, "%c %u %s\n", mark, row.type, style.Paint(Visible(text), colour).c_str());
+  if (row.located && !placeShown) {
+    const std::string place = row.place.line == 0
+                                  ? "at " + Visible(row.place.file)
+                                  : "at " + Visible(row.place.file) + " line " +
+                                        std::to_string(row.place.line) + ", column " +
+                                        std::to_string(row.place.column);
     std::fprintf(out, "      %s\n", style.Paint(place, Colour::kDim).c_str());
   }
   if (row.help) {
@@ -241,24 +196,35 @@ void Classify(Host& host, HostProject& project, std::istream& in, const Options&
               Context& context) {
   ErrorHelpList help;
   host.host().LoadLexFile(&help, kErrorHelpFile);
-  BuildOutput output(host, project, help);
+  vendral::OutputReaderSetup setup;
+  setup.plugin = host.main();
+  setup.help = &help;
+  setup.host = &host.host();
+  setup.app = &host.app();
+  setup.project = &project;
+  vendral::OutputReader output(setup);
   const HostApp& app = host.app();
   Style style(context.out, !context.global.noColor);
-  int warnings = 0;
-  int errors = 0;
+  long warnings = 0;
+  long errors = 0;
+  const InfoNode* shownRecord = nullptr;
+  JsonRows jsonRows(app);
   for (std::string line; ReadBuildLine(in, line);) {
     // The build strips what ends a line: blanks, control characters, the newline.
     while (!line.empty() && static_cast<unsigned char>(line.back()) < 0x21) line.pop_back();
-    const Row& row = output.Add(ToLatin1(line));
-    if (row.pen == app.ha_WarningPen) ++warnings;
-    if (row.pen == app.ha_ErrorPen) ++errors;
+    line = ToLatin1(std::move(line));
+    const OutputRow& row = output.Read(line);
+    if (row.countsAsWarning) ++warnings;
+    if (row.countsAsError) ++errors;
     if (options.json) {
-      std::fprintf(context.out, "%s\n", JsonRow(app, row).c_str());
+      const std::string& json = jsonRows.Row(line, row);
+      std::fwrite(json.data(), 1, json.size(), context.out);
     } else {
-      PrintRow(context.out, style, app, row);
+      PrintRow(context.out, style, app, line, row, row.record && row.record == shownRecord);
     }
+    shownRecord = row.record;
   }
-  if (!options.json) std::fprintf(context.out, "%d warnings, %d errors\n", warnings, errors);
+  if (!options.json) std::fprintf(context.out, "%ld warnings, %ld errors\n", warnings, errors);
   host.host().FreeLexFile(&help);
 }
 

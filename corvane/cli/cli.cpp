@@ -6,6 +6,7 @@
 
 #include "corvane/host/config.h"
 #include "corvane/paths/host_path.h"
+#include "frame/library.h"
 
 namespace corvane::cli {
 
@@ -78,6 +79,25 @@ std::unique_ptr<Host> StartHost(Context& context) {
   if (!host->LoadPlugin(plugin, error)) {
     std::fprintf(context.err, "corvane: cannot load the plug-in %s: %s\n", plugin.c_str(),
                  error.c_str());
+    return nullptr;
+  }
+  return host;
+}
+
+namespace {
+
+PluginLibrary* InitBuiltInPlugin(ExecServices* exec, void* segList) {
+  return vendral::InitLibrary(exec, segList);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> StartBuiltInHost(Context& context) {
+  std::unique_ptr<Host> host = MakeHost(context);
+  if (!host) return nullptr;
+  std::string error;
+  if (!host->StartPlugin(InitBuiltInPlugin, error)) {
+    std::fprintf(context.err, "corvane: cannot start the plug-in: %s\n", error.c_str());
     return nullptr;
   }
   return host;

@@ -44,6 +44,9 @@ const std::vector<Command>& Commands();
 std::unique_ptr<Host> MakeHost(Context& context);
 // The same with the plug-in loaded and open.
 std::unique_ptr<Host> StartHost(Context& context);
+// The same with the plug-in built into corvane, for commands that call
+// routines the plug-in has no method for.
+std::unique_ptr<Host> StartBuiltInHost(Context& context);
 
 int Main(int argc, char** argv);
 
@@ -60,6 +63,15 @@ int RunMakefile(Context& context);
 int RunOptions(Context& context);
 int RunRule(Context& context);
 int RunBuild(Context& context);
+int RunDict(Context& context);
+int RunSdk(Context& context);
+
+// The dict subcommands, with the arguments after the subcommand's name.
+int RunDictBuild(Context& context, const std::vector<std::string>& args);
+int RunDictInfo(Context& context, const std::vector<std::string>& args);
+int RunDictLookup(Context& context, const std::vector<std::string>& args);
+int RunDictFind(Context& context, const std::vector<std::string>& args);
+int RunDictAddLextra(Context& context, const std::vector<std::string>& args);
 int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);

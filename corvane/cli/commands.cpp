@@ -159,11 +159,15 @@ const std::vector<Command>& Commands() {
        "file, line and column it points at, and the error help attached to it. The\n"
        "compiler kind comes from the project, or from --compiler (default gcc, with\n"
        "help switched on). Each line is shown as a mark (E error, W warning, ? another\n"
-       "pen) and its type, then the line in its pen's colour. A line longer than 2047\n"
-       "characters comes in pieces, as the build reads it.\n"
+       "pen) and its type, then the line in its pen's colour, and the place under the\n"
+       "first line of a message (line 0: the file, no line in it). The source lines\n"
+       "gcc echoes under a message show its pen and share its place, but only the\n"
+       "message counts: the last line gives the warnings and errors a build counts. A\n"
+       "line longer than 2047 characters comes in pieces, as the build reads it.\n"
        "  --json   one object per line: text, pen (normal, warning, error or other),\n"
-       "           pen_number, type, and file, line and column when the line was located\n"
-       "           and help when an entry matched\n",
+       "           pen_number, type, file, line and column when the line was located,\n"
+       "           help when an entry matched, and counted (warning or error) when the\n"
+       "           line counts as one\n",
        RunClassify},
       {"quicklink",
        "quicklink FILE... | DIR [--recursive] [--project PROJECT.qpx] [--cursor-line N] "
@@ -218,6 +222,40 @@ const std::vector<Command>& Commands() {
        "made), 1 a chosen node did nothing or the file could not be read or written,\n"
        "2 bad usage.\n",
        RunComplete},
+      {"dict", "dict build|info|lookup|find|add-lextra ...",
+       "Build, inspect and search the SDK dictionary.",
+       "build [--functions|--syntax] [--structures] [--defines] [--enumerations]\n"
+       "      [--defaults] [--answer N]...\n"
+       "    Builds the dictionary from the SDK behind the SDK: assign: the headers of\n"
+       "    SDK:include/include_h (and the MUI, newlib and clib2 include directories),\n"
+       "    the interface descriptions of SDK:Include/Interfaces and SDK:MUI/xml, and\n"
+       "    the autodocs. The flags tick the options window's boxes (the others are\n"
+       "    unticked) and skip it: --functions (or --syntax) adds the OS functions to\n"
+       "    the syntax file syntax/c.xml, the other three take in the system's\n"
+       "    structures, defines and enumerations. --defaults takes the options the\n"
+       "    last build used. Without either the window asks on a terminal. A progress\n"
+       "    bar runs on the error stream; Ctrl-C is its Cancel button and leaves the\n"
+       "    old dictionary and syntax file as they were. The issues met are printed\n"
+       "    at the end. Saved as Dictionaries/Vendral.lex in the configuration.\n"
+       "    Exit status 1 when cancelled or nothing was built, 2 without an SDK.\n"
+       "info [--json]\n"
+       "    Entries by kind, build options, version, Lextras, file size, load time.\n"
+       "lookup NAME [--prefix] [--ignore-case] [--interface IFACE] [--json]\n"
+       "    The entries of that name (or beginning with it), with every field and\n"
+       "    member; --interface keeps those of one interface global (IDOS).\n"
+       "find NAME [--project PROJECT.qpx] [--json]\n"
+       "    What the editor's tools find for a word: the project's structures, defines\n"
+       "    and enumerations, then the dictionary's structures, interfaces and\n"
+       "    functions, then an include file of that name; and the interface global.\n"
+       "add-lextra FILE.lextra\n"
+       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n",
+       RunDict},
+      {"sdk", "sdk init DIR [--include HEADERS]",
+       "Lay out an SDK directory over this machine's headers.",
+       "Makes DIR/include/include_h a link to HEADERS (default /usr/include), so that\n"
+       "\"corvane --assign SDK=DIR dict build\" builds a dictionary of the machine's\n"
+       "own defines, structures and enumerations for completion in Linux C projects.\n",
+       RunSdk},
   };
   return commands;
 }

@@ -12,28 +12,12 @@
 #include "corvane/cli/name_checks.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
-#include "frame/library.h"
 #include "main/PluginData/PluginData.h"
 #include "main/compiler/CustomRule.h"
 
 namespace corvane::cli {
 
 namespace {
-
-PluginLibrary* InitBuiltInPlugin(ExecServices* exec, void* segList) {
-  return vendral::InitLibrary(exec, segList);
-}
-
-std::unique_ptr<Host> StartBuiltInHost(Context& context) {
-  std::unique_ptr<Host> host = MakeHost(context);
-  if (!host) return nullptr;
-  std::string error;
-  if (!host->StartPlugin(InitBuiltInPlugin, error)) {
-    std::fprintf(context.err, "corvane: cannot start the plug-in: %s\n", error.c_str());
-    return nullptr;
-  }
-  return host;
-}
 
 const char* WhenText(int32_t when) {
   switch (when) {

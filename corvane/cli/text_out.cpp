@@ -53,9 +53,11 @@ std::string Latin1ToUtf8(const std::string& text) {
   return out;
 }
 
-std::string JsonString(const std::string& latin1) {
-  std::string out = "\"";
-  for (char c : Latin1ToUtf8(latin1)) {
+void AppendJsonString(std::string& out, const std::string& latin1) {
+  out.reserve(out.size() + latin1.size() + latin1.size() / 8 + 2);
+  out += '"';
+  const bool utf8 = IsUtf8(latin1);
+  for (char c : latin1) {
     switch (c) {
       case '"':
         out += "\\\"";
@@ -77,12 +79,21 @@ std::string JsonString(const std::string& latin1) {
           char escape[8];
           std::snprintf(escape, sizeof escape, "\\u%04x", c);
           out += escape;
+        } else if (static_cast<unsigned char>(c) >= 0x80 && !utf8) {
+          out += static_cast<char>(0xC0 | (static_cast<unsigned char>(c) >> 6));
+          out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
           out += c;
         }
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+std::string JsonString(const std::string& latin1) {
+  std::string out;
+  AppendJsonString(out, latin1);
+  return out;
 }
 
 std::string Visible(const std::string& latin1) {

@@ -10,6 +10,7 @@ namespace corvane::cli {
 std::string Latin1ToUtf8(const std::string& text);
 // A JSON string literal of a Latin-1 text, quotes included.
 std::string JsonString(const std::string& latin1);
+void AppendJsonString(std::string& out, const std::string& latin1);
 // A text on one line for people: control characters shown as \n, \t, \r,
 // \e or \xNN.
 std::string Visible(const std::string& latin1);

@@ -1,5 +1,6 @@
 #include "corvane/dos/dos_library.h"
 
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 
@@ -56,6 +57,17 @@ void DosLibrary::SetIoErr(int32_t code) {
 
 std::string DosLibrary::Fault(int32_t code) {
   return Guard([&] { return FaultText(code); }, std::string());
+}
+
+void DosLibrary::PrintFault(int32_t code, const std::string& header) {
+  Guard([&] {
+    const std::string text = FaultText(code);
+    if (header.empty()) {
+      std::fprintf(stderr, "%s\n", text.c_str());
+    } else {
+      std::fprintf(stderr, "%s: %s\n", header.c_str(), text.c_str());
+    }
+  });
 }
 
 bool DosLibrary::PutErrStr(const std::string& text) {

@@ -16,6 +16,7 @@ class DosLibrary : public DosServices {
   int32_t IoErr() override;
   void SetIoErr(int32_t code) override;
   std::string Fault(int32_t code) override;
+  void PrintFault(int32_t code, const std::string& header) override;
   bool PutErrStr(const std::string& text) override;
 
   bool AddPart(std::string& path, const std::string& name, size_t size) override;

@@ -116,6 +116,7 @@ bool Host::OpenPlugin(std::string& error) {
     plugin_.reset();
     return false;
   }
+  host_->SetPlugin(plugin_->main());
   return true;
 }
 
@@ -132,6 +133,7 @@ bool Host::StartPlugin(PluginInitFunc init, std::string& error) {
 }
 
 void Host::UnloadPlugin() {
+  if (host_) host_->SetPlugin(nullptr);
   if (plugin_) plugin_->CloseAndExpunge();
   plugin_.reset();
 }

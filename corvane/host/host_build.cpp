@@ -30,7 +30,8 @@ ListNode* HostLibrary::AddOutputLine(HostApp* /*app*/, HostProject* project, Inf
     hostMadeInfo_.insert(info);
   }
   ListNode row;
-  row.ln_Columns = {text ? text : ""};
+  row.ln_Columns.reserve(1);
+  row.ln_Columns.emplace_back(text ? text : "");
   row.ln_Pen = pen;
   row.ln_UserData = reinterpret_cast<uintptr_t>(info);
   project->hp_Output.push_back(std::move(row));

@@ -123,7 +123,9 @@ bool HostLibrary::LoadLexFile(ErrorHelpList* list, const char* name) {
 }
 
 void HostLibrary::FreeLexFile(ErrorHelpList* list) {
-  if (list) list->clear();
+  if (!list) return;
+  list->clear();
+  list->compiled.reset();
 }
 
 }  // namespace corvane

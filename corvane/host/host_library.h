@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corvane/gui/gui_model.h"
+#include "corvane/host/dialogs.h"
 #include "corvane/host/requesters.h"
 #include "host/dos.h"
 #include "host/host_services.h"
@@ -100,6 +101,9 @@ class HostLibrary : public HostServices {
 
   ~HostLibrary() override;
   Requesters& requesters() { return requesters_; }
+  Dialogs& dialogs() { return dialogs_; }
+  // The plug-in serving the host, for what the host hands back to it.
+  void SetPlugin(PluginInterface* plugin) { plugin_ = plugin; }
   // The back end the plug-in's windows and the requesters use; none keeps
   // requesters on the terminal and makes no windows.
   void SetGuiBackend(gui::Backend* backend) { requesters_.SetBackend(backend); }
@@ -124,6 +128,16 @@ class HostLibrary : public HostServices {
   Image* LoadImage(HostApp* app, const char* name) override;
   Image* LoadButtonImage(HostApp* app, const char* name) override;
   void DisposeImage(Image* image) override;
+  ProgressWindow* OpenProgress(HostApp* app, const char* screen, const char* text,
+                               const char* secondLine, uint32_t max,
+                               const char* cancelButton) override;
+  void SetProgress(ProgressWindow* window, uint32_t value, const char* secondLine) override;
+  int32_t CheckProgressCancel(ProgressWindow* window) override;
+  void CloseProgress(ProgressWindow* window) override;
+  int32_t AskCheckBoxes(HostApp* app, const char* windowId, const char* title, const char* body,
+                        std::vector<CheckBoxItem>& items, const char* buttons) override;
+  void ShowTextList(HostApp* app, const char* title, const char* image, const char* text,
+                    const NodeList& lines) override;
   void SetWindowBusy(HostApp* app, GuiWindow* window, int32_t busy) override;
   void UpdateMoveButtons(GuiWindow* window, Gadget* up, Gadget* down, const NodeList* list,
                          const ListNode* row) override;
@@ -154,7 +168,6 @@ class HostLibrary : public HostServices {
                     std::string& file, size_t fileSize) override;
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
                          int32_t mode, int32_t input, int32_t output) override;
-  bool DictionaryExists(HostApp* app, const char* name) override;
   int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list, const char* fileName,
                       const NodeList* labels, int32_t mode) override;
   int32_t EditConstructs(HostApp* app, NodeList* constructs) override;
@@ -162,6 +175,19 @@ class HostLibrary : public HostServices {
   // True for an existing object that is not a directory.
   bool FileExists(const char* path) override;
   bool SamePath(const char* a, const char* b) override;
+  int64_t CountFiles(const char* dir) override;
+  std::string FormatDateStamp(uint32_t seconds) override;
+
+  // --- dictionaries (host_dictionary.cpp) ---
+  LexDictionary* AllocDictionary(HostApp* app, const char* name) override;
+  void DiscardDictionary(HostApp* app, LexDictionary* dictionary) override;
+  bool DictionaryExists(HostApp* app, const char* name) override;
+  uint32_t HashName(const char* name) override;
+  int32_t dictionariesDiscarded() const { return dictionariesDiscarded_; }
+
+  // --- documents (host_documents.cpp) ---
+  HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) override;
+  int32_t DocumentLength(HostApp* app, HostFile* document) override;
 
   // --- lists (host_lists.cpp) ---
   Construct* NewConstruct(HostApp* app, const char* name, const char* text, int32_t prompt,
@@ -185,6 +211,7 @@ class HostLibrary : public HostServices {
   void InsertString(std::string& text, int32_t size, const char* str, int32_t pos) override;
   std::string GetWordAt(const char* pos) override;
   int32_t CopyWord(const char* pos, std::string& dst, int32_t size) override;
+  const char* FindWordEnd(const char* pos) override;
 
   // --- quick-link (host_quicklink.cpp) ---
   int32_t GetTabSize(HostProject* project) override;
@@ -301,6 +328,9 @@ class HostLibrary : public HostServices {
   XmlServices* xml_;
   std::vector<std::string> searchDirs_;
   Requesters requesters_;
+  Dialogs dialogs_;
+  PluginInterface* plugin_ = nullptr;
+  int32_t dictionariesDiscarded_ = 0;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
   std::mutex outputMutex_;

@@ -116,12 +116,17 @@ void HostLibrary::SetEditorTabSize(HostApp* /*app*/, int32_t size) {
 }
 
 void HostLibrary::FreeFunction(HostApp* app, Function* record) {
-  if (record) FreeWith(ServingPlugin(app, nullptr, record), app, record);
+  if (!record) return;
+  PluginInterface* plugin = ServingPlugin(app, nullptr, record);
+  FreeWith(plugin ? plugin : plugin_, app, record);
 }
 
 void HostLibrary::FreeFunctionList(HostApp* app, HostProject* project, FunctionList* list) {
   if (!list) return;
-  for (Function* record : *list) FreeWith(ServingPlugin(app, project, record), app, record);
+  for (Function* record : *list) {
+    PluginInterface* plugin = ServingPlugin(app, project, record);
+    FreeWith(plugin ? plugin : plugin_, app, record);
+  }
   list->clear();
 }
 

@@ -89,11 +89,14 @@ void HostLibrary::FreeDocument(HostApp* app, HostFile* document) {
     owner->hp_OpenFiles.remove(document);
     if (owner->hp_ScriptFile == document) owner->hp_ScriptFile = nullptr;
     if (owner->hp_CurrentFile == document) owner->hp_CurrentFile = nullptr;
-    FreeFunctionList(app, owner, &document->hf_Functions);
-    FreeFunctionList(app, owner, &document->hf_Bookmarks);
-    if (PluginInterface* plugin = owner->hp_Plugin) {
-      plugin->FreePluginFileData(plugin, app, owner, document);
-    }
+  }
+  // A document LoadDocument made belongs to no project; the plug-in that
+  // read it may have hung a Quick-Link list and file data on it.
+  PluginInterface* plugin = owner ? owner->hp_Plugin : document->hf_Owner;
+  FreeFunctionList(app, owner, &document->hf_Functions);
+  FreeFunctionList(app, owner, &document->hf_Bookmarks);
+  if (plugin && plugin->FreePluginFileData && (owner || document->hf_FileData)) {
+    plugin->FreePluginFileData(plugin, app, owner, document);
   }
   documents_.remove_if(
       [&](const std::unique_ptr<HostFile>& kept) { return kept.get() == document; });
@@ -150,14 +153,6 @@ int32_t HostLibrary::RunCommandSync(const char* command, const char* processName
   if (mode == 1) return dos_->SystemCommand(command, options);
   DosProcess* process = dos_->SystemCommandAsync(command, options);
   return process ? 0 : -1;
-}
-
-bool HostLibrary::DictionaryExists(HostApp* app, const char* name) {
-  if (!app || !name) return false;
-  std::string path = app->ha_ConfigDir;
-  dos_->AddPart(path, "Dictionaries", 2048);
-  dos_->AddPart(path, name, 2048);
-  return FileExists(path.c_str());
 }
 
 // The construct and lex-file editors are the host's own windows; until

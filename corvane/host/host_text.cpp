@@ -186,4 +186,11 @@ int32_t HostLibrary::CopyWord(const char* pos, std::string& dst, int32_t size) {
   return static_cast<int32_t>(dst.size());
 }
 
+const char* HostLibrary::FindWordEnd(const char* pos) {
+  if (!pos) return nullptr;
+  const char* p = pos;
+  while (*p && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '\f' && *p != '\v') ++p;
+  return p;
+}
+
 }  // namespace corvane

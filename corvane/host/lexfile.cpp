@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "corvane/host/errorhelp_index.h"
 #include "corvane/paths/host_path.h"
 #include "corvane/paths/pattern.h"
 #include "corvane/xml/file_bytes.h"
@@ -66,12 +67,12 @@ struct ParsedTree {
   const char* Name(Node node) const { return node->name.c_str(); }
   const char* Attribute(Node node, const char* name) const {
     xml::Attribute* attribute = node->FindAttribute(name);
-    return attribute ? attribute->value.c_str() : nullptr;
+    return attribute ? attribute->Value() : nullptr;
   }
-  const char* Content(Node node) const { return node->content.c_str(); }
+  const char* Content(Node node) const { return node->Content().c_str(); }
   std::vector<Node> Children(Node node) const {
     std::vector<Node> children;
-    for (const auto& child : node->children) children.push_back(child.get());
+    for (const auto& child : node->Children()) children.push_back(child.get());
     return children;
   }
 };
@@ -180,12 +181,15 @@ bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* lis
           if (auto entry = ReadEntry(tree, child)) list->push_back(std::move(*entry));
         }
       }
+      list->compiled = CompileErrorHelp(*list);
       return true;
     }
     if (error == XMLERR_OPEN) return false;
     std::string source;
     if (!xml::ReadFileBytes(dos::ToHostPath(path), source)) return false;
-    return SalvageErrorHelp(source, list) > 0;
+    const bool salvaged = SalvageErrorHelp(source, list) > 0;
+    list->compiled = CompileErrorHelp(*list);
+    return salvaged;
   } catch (...) {
     // Out of memory or a path that cannot be mapped: what was read stays.
     return false;

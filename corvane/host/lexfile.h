@@ -31,8 +31,9 @@
 
 namespace corvane {
 
-// Appends the entries of the file at path (AmigaDOS) to list. False when the
-// file could not be read, or was broken and gave no entry at all.
+// Appends the entries of the file at path (AmigaDOS) to list and compiles
+// the list's patterns for matching. False when the file could not be read,
+// or was broken and gave no entry at all.
 bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* list);
 
 // The entry-by-entry reading of a file that is not well-formed, from its

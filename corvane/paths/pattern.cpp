@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "corvane/paths/latin1_case.h"
 #include "corvane/paths/pattern_matcher.h"
@@ -146,18 +147,24 @@ bool EqualText(const unsigned char* a, const unsigned char* b, size_t length, bo
   return true;
 }
 
+// Tokens of a parse that succeeded: plain text or a pattern.
+bool MatchTokens(const unsigned char* t, const unsigned char* s, size_t length, bool ignoreCase,
+                 const PatternProgram* program) {
+  if (t[0] == tok::kPlain) {
+    const size_t plainLength = std::strlen(reinterpret_cast<const char*>(t + 1));
+    return plainLength == length && EqualText(t + 1, s, length, ignoreCase);
+  }
+  return t[0] == tok::kWild && program && RunPattern(*program, s, length, ignoreCase);
+}
+
 bool Match(const char* tokens, const char* text, size_t length, bool ignoreCase) {
   if (tokens == nullptr || text == nullptr) return false;
   const auto* t = reinterpret_cast<const unsigned char*>(tokens);
   const auto* s = reinterpret_cast<const unsigned char*>(text);
-  if (t[0] == tok::kPlain) {
-    const size_t plainLength = std::strlen(tokens + 1);
-    return plainLength == length && EqualText(t + 1, s, length, ignoreCase);
-  }
-  if (t[0] != tok::kWild) return false;
   try {
     PatternProgram program;
-    return CompilePattern(t + 1, program) && RunPattern(program, s, length, ignoreCase);
+    if (t[0] == tok::kWild && !CompilePattern(t + 1, program)) return false;
+    return MatchTokens(t, s, length, ignoreCase, &program);
   } catch (...) {
     return false;
   }
@@ -183,15 +190,43 @@ bool MatchPatternNoCase(const char* tokens, const char* text) {
 
 bool MatchWildcard(std::string_view pattern, std::string_view text, bool caseSensitive) {
   try {
-    const std::string patternText(pattern);
-    std::string buffer(2 * patternText.size() + 2, '\0');
-    if (buffer.size() > INT32_MAX ||
-        Parse(patternText.c_str(), buffer.data(), static_cast<int32_t>(buffer.size())) < 0)
-      return false;
-    return Match(buffer.data(), text.empty() ? "" : text.data(), text.size(), !caseSensitive);
+    std::optional<CompiledPattern> compiled = CompiledPattern::Compile(pattern, caseSensitive);
+    return compiled && compiled->Matches(text);
   } catch (...) {
     return false;
   }
+}
+
+// The tokens and the program made from them; the program's classes point
+// into the tokens, so the two live and move together.
+struct CompiledPattern::Compiled {
+  std::vector<char> tokens;
+  PatternProgram program;
+  bool ignoreCase = false;
+};
+
+std::optional<CompiledPattern> CompiledPattern::Compile(std::string_view pattern,
+                                                        bool caseSensitive) {
+  const std::string text(pattern);
+  if (text.size() != std::strlen(text.c_str()) || 2 * text.size() + 2 > INT32_MAX) {
+    return std::nullopt;  // a zero byte would end the pattern early
+  }
+  auto compiled = std::make_shared<Compiled>();
+  compiled->tokens.resize(2 * text.size() + 2);
+  compiled->ignoreCase = !caseSensitive;
+  if (Parse(text.c_str(), compiled->tokens.data(), static_cast<int32_t>(compiled->tokens.size())) <
+      0) {
+    return std::nullopt;
+  }
+  const auto* t = reinterpret_cast<const unsigned char*>(compiled->tokens.data());
+  if (t[0] == tok::kWild && !CompilePattern(t + 1, compiled->program)) return std::nullopt;
+  return CompiledPattern(std::move(compiled));
+}
+
+bool CompiledPattern::Matches(std::string_view text) const {
+  const auto* t = reinterpret_cast<const unsigned char*>(compiled_->tokens.data());
+  const auto* s = reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data());
+  return MatchTokens(t, s, text.size(), compiled_->ignoreCase, &compiled_->program);
 }
 
 }  // namespace corvane::dos

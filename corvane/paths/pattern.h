@@ -19,6 +19,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace corvane::dos {
@@ -38,5 +40,25 @@ bool MatchPatternNoCase(const char* tokens, const char* text);
 
 // Parse and match in one go; false for a bad pattern.
 bool MatchWildcard(std::string_view pattern, std::string_view text, bool caseSensitive);
+
+// A pattern parsed and compiled once, for matching many texts. MatchPattern
+// compiles its tokens on every call; this is the form for a pattern that is
+// tried on every line of a long output. Copies share the compiled form.
+class CompiledPattern {
+ public:
+  // None for a bad pattern.
+  static std::optional<CompiledPattern> Compile(std::string_view pattern, bool caseSensitive);
+
+  // Whether the whole text matches. Time grows with the text's length times
+  // the pattern's; a '~' may cost more.
+  bool Matches(std::string_view text) const;
+
+  struct Compiled;
+
+ private:
+  explicit CompiledPattern(std::shared_ptr<const Compiled> compiled)
+      : compiled_(std::move(compiled)) {}
+  std::shared_ptr<const Compiled> compiled_;
+};
 
 }  // namespace corvane::dos

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ TEST_P(PatternMatch, BothForms) {
       << "\"" << c.pattern << "\" vs \"" << c.text << "\" ignoring case";
   EXPECT_EQ(MatchWildcard(c.pattern, c.text, true), c.withCase);
   EXPECT_EQ(MatchWildcard(c.pattern, c.text, false), c.ignoringCase);
+  for (const bool caseSensitive : {true, false}) {
+    std::optional<CompiledPattern> compiled = CompiledPattern::Compile(c.pattern, caseSensitive);
+    ASSERT_TRUE(compiled) << c.pattern;
+    EXPECT_EQ(compiled->Matches(c.text), caseSensitive ? c.withCase : c.ignoringCase)
+        << "\"" << c.pattern << "\" compiled, " << (caseSensitive ? "with" : "ignoring") << " case";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,6 +276,22 @@ TEST(MatchPattern, FalseForABufferThatDidNotParse) {
   EXPECT_FALSE(MatchPattern(buffer, "(a"));
   EXPECT_FALSE(MatchPattern(nullptr, "a"));
   EXPECT_FALSE(MatchWildcard("(a", "(a", true));
+}
+
+TEST(CompiledPattern, RefusesWhatDoesNotParseAndOutlivesItsCopies) {
+  for (const char* bad : {"(a", "a)", "#", "'", "[a"}) {
+    EXPECT_FALSE(CompiledPattern::Compile(bad, true)) << bad;
+  }
+  EXPECT_FALSE(CompiledPattern::Compile(std::string_view("a\0b", 3), true));
+  std::optional<CompiledPattern> kept;
+  {
+    std::optional<CompiledPattern> original = CompiledPattern::Compile("#?.([ch]|cpp)", false);
+    ASSERT_TRUE(original);
+    kept = *original;
+  }
+  EXPECT_TRUE(kept->Matches("MAIN.CPP"));
+  EXPECT_TRUE(kept->Matches(std::string_view("x.h\0", 3)));
+  EXPECT_FALSE(kept->Matches("x.o"));
 }
 
 TEST(MatchWildcard, TextMayHoldZeroBytes) {

@@ -99,13 +99,18 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
 }
 
 void DecodeEntities(std::string& text) {
+  text.resize(DecodeEntities(text.data(), text.size()));
+}
+
+size_t DecodeEntities(char* text, size_t length) {
+  const std::string_view all(text, length);
   size_t out = 0;
   size_t in = 0;
-  while (in < text.size()) {
+  while (in < length) {
     char decoded;
     size_t used = 0;
     if (text[in] == '&') {
-      used = DecodeReference(std::string_view(text).substr(in + 1), &decoded);
+      used = DecodeReference(all.substr(in + 1), &decoded);
     }
     if (used == 0) {
       text[out++] = text[in++];
@@ -114,7 +119,7 @@ void DecodeEntities(std::string& text) {
       in += used + 1;
     }
   }
-  text.resize(out);
+  return out;
 }
 
 }  // namespace corvane::xml

@@ -1,6 +1,7 @@
 // Entity references to and from Latin-1 text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute);
 // Predefined and numeric references back to bytes, in place. References
 // beyond Latin-1 (and &#0;) become '?'; anything unknown stays as written.
 void DecodeEntities(std::string& text);
+// The same on length bytes at text; answers the new length.
+size_t DecodeEntities(char* text, size_t length);
 
 }  // namespace corvane::xml

@@ -20,12 +20,16 @@ size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 void Utf8ToLatin1(std::string& text) {
+  text.resize(Utf8ToLatin1(text.data(), text.size()));
+}
+
+size_t Utf8ToLatin1(char* text, size_t size) {
   size_t out = 0;
   size_t in = 0;
-  while (in < text.size()) {
+  while (in < size) {
     const auto lead = static_cast<unsigned char>(text[in]);
     const size_t length = lead < 0x80 ? 1 : SequenceLength(lead);
-    bool complete = length > 1 && in + length <= text.size();
+    bool complete = length > 1 && in + length <= size;
     for (size_t i = 1; complete && i < length; ++i) {
       complete = IsContinuation(static_cast<unsigned char>(text[in + i]));
     }
@@ -40,7 +44,7 @@ void Utf8ToLatin1(std::string& text) {
     text[out++] = code <= 0xFF ? static_cast<char>(code) : '?';
     in += length;
   }
-  text.resize(out);
+  return out;
 }
 
 char FoldCase(char c) {

@@ -1,6 +1,7 @@
 // The plug-in works in Latin-1; files may come in UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace corvane::xml {
 // do not form UTF-8 are kept as they are: files declared UTF-8 are not
 // always written in it.
 void Utf8ToLatin1(std::string& text);
+// The same on length bytes at text; answers the new length.
+size_t Utf8ToLatin1(char* text, size_t length);
 
 // Latin-1 letters fold too (0xC0-0xDE to 0xE0-0xFE, except 0xD7).
 char FoldCase(char c);

@@ -65,28 +65,42 @@ int32_t XmlLibrary::XMLParseFile(XmlDocument* document, const std::string& path,
 
 int32_t XmlLibrary::ParseInto(Document& document, const std::string& path, int32_t* line) {
   document.root.reset();
+  document.parsed.reset();
+  document.source.reset();
   document.doctype.clear();
 
-  std::string source;
+  std::string hostPath;
+  std::unique_ptr<char[]> source;
+  size_t size = 0;
   try {
-    if (!ReadFileBytes(toHostPath_(path), source)) return XMLERR_OPEN;
+    hostPath = toHostPath_(path);
+    if (!ReadFileBuffer(hostPath, source, size)) return XMLERR_OPEN;
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
     return XMLERR_OPEN;  // the path could not be mapped
   }
 
-  ParsedXml parsed = ParseXml(source);
+  // Lines of a failure are counted in the file as it was before parsing
+  // in place changed the bytes.
+  ParsedXml parsed = ParseXml(std::move(source), size, [&hostPath] {
+    std::string original;
+    ReadFileBytes(hostPath, original);
+    return original;
+  });
   if (parsed.error != XMLERR_OK) {
     *line = parsed.line;
     return parsed.error;
   }
+  document.source = std::move(parsed.source);
+  document.parsed = std::move(parsed.parsed);
   document.root = std::move(parsed.root);
   document.doctype = std::move(parsed.doctype);
   if (document.hook) {
     // The hook may change the tree; never step past what is left.
-    for (size_t i = 0; i < parsed.progress.size() && i < document.root->children.size(); ++i) {
-      document.hook(ToHandle(document.root->children[i].get()), parsed.progress[i]);
+    std::vector<std::unique_ptr<Element>>& children = document.root->Children();
+    for (size_t i = 0; i < parsed.progress.size() && i < children.size(); ++i) {
+      document.hook(ToHandle(children[i].get()), parsed.progress[i]);
     }
   }
   return XMLERR_OK;
@@ -103,27 +117,27 @@ XmlElement* XmlLibrary::XMLNextChild(XmlDocument* document, XmlElement* previous
 
 XmlElement* XmlLibrary::XMLNextChild(XmlElement* parent, XmlElement* previous) {
   if (parent == nullptr) return nullptr;
-  const Element& element = *FromHandle(parent);
+  Element& element = *FromHandle(parent);
   size_t next = 0;
   if (previous != nullptr) {
     const Element* before = FromHandle(previous);
     if (before->parent != &element) return nullptr;
     next = before->index + 1;
   }
-  return next < element.children.size() ? ToHandle(element.children[next].get()) : nullptr;
+  std::vector<std::unique_ptr<Element>>& children = element.Children();
+  return next < children.size() ? ToHandle(children[next].get()) : nullptr;
 }
 
 int32_t XmlLibrary::XMLChildCount(XmlElement* element) {
   if (element == nullptr) return 0;
-  return static_cast<int32_t>(FromHandle(element)->children.size());
+  return static_cast<int32_t>(FromHandle(element)->ChildCount());
 }
 
 const char* XmlLibrary::XMLGetAttribute(XmlElement* element, const char* name) {
   if (element == nullptr || name == nullptr) return nullptr;
   Element& target = *FromHandle(element);
   if (EqualsIgnoreCase(name, kElementId)) return target.name.c_str();
-  const Attribute* attribute = target.FindAttribute(name);
-  return attribute != nullptr ? attribute->value.c_str() : nullptr;
+  return target.AttributeValue(name);
 }
 
 int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest* requests,
@@ -140,7 +154,7 @@ int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest
 
 const char* XmlLibrary::XMLGetContent(XmlElement* element) {
   if (element == nullptr) return nullptr;
-  const std::string& content = FromHandle(element)->content;
+  const std::string& content = FromHandle(element)->Content();
   return content.empty() ? nullptr : content.c_str();
 }
 
@@ -170,7 +184,7 @@ bool XmlLibrary::XMLSetAttribute(XmlElement* element, const char* name, const ch
 bool XmlLibrary::XMLSetContent(XmlElement* element, const char* text) {
   if (element == nullptr) return false;
   try {
-    FromHandle(element)->content.assign(text != nullptr ? text : "");
+    FromHandle(element)->Content().assign(text != nullptr ? text : "");
     return true;
   } catch (...) {
     return false;
@@ -212,14 +226,14 @@ bool XmlLibrary::XMLAddChild(XmlDocument* document, XmlElement* child) {
 void XmlLibrary::XMLClearChildren(XmlElement* element) {
   if (element == nullptr) return;
   Element& target = *FromHandle(element);
-  target.children.clear();
-  target.content.clear();
+  target.Children().clear();
+  target.Content().clear();
 }
 
 int32_t XmlLibrary::XMLSaveFile(XmlDocument* document, const std::string& path) {
   if (document == nullptr || !FromHandle(document)->root) return XMLERR_NOTXML;
   try {
-    const Document& source = *FromHandle(document);
+    Document& source = *FromHandle(document);
     const std::string text = WriteXml(*source.root, source.doctype);
     return WriteFileBytes(toHostPath_(path), text) ? XMLERR_OK : XMLERR_OPEN;
   } catch (const std::bad_alloc&) {

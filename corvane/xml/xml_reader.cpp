@@ -28,66 +28,6 @@ bool IsUtf8(std::string_view source, const pugi::xml_document& parsed) {
   return EqualsIgnoreCase(encoding, "utf-8") || EqualsIgnoreCase(encoding, "utf8");
 }
 
-class Converter {
- public:
-  explicit Converter(bool utf8) : utf8_(utf8) {}
-
-  std::string Name(const char* raw) const {
-    std::string text(raw);
-    if (utf8_) Utf8ToLatin1(text);
-    return text;
-  }
-  // Conversion comes first: references stand for Latin-1 bytes directly.
-  std::string Text(const char* raw, bool references) const {
-    std::string text = Name(raw);
-    if (references) DecodeEntities(text);
-    return text;
-  }
-
- private:
-  bool utf8_;
-};
-
-// The element's own part; its element children are appended empty and come
-// back as further work.
-void Fill(Element& target, pugi::xml_node source, const Converter& convert,
-          std::vector<std::pair<pugi::xml_node, Element*>>& pending) {
-  for (pugi::xml_attribute attribute : source.attributes()) {
-    auto converted = std::make_unique<Attribute>();
-    converted->name = convert.Name(attribute.name());
-    converted->value = convert.Text(attribute.value(), true);
-    target.attributes.push_back(std::move(converted));
-  }
-  for (pugi::xml_node child : source.children()) {
-    switch (child.type()) {
-      case pugi::node_pcdata:
-        target.content += convert.Text(child.value(), true);
-        break;
-      case pugi::node_cdata:
-        target.content += convert.Text(child.value(), false);
-        break;
-      case pugi::node_element:
-        pending.emplace_back(child,
-                             target.Append(std::make_unique<Element>(convert.Name(child.name()))));
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-// Iterative, so that nesting depth costs heap rather than stack.
-std::unique_ptr<Element> BuildTree(pugi::xml_node rootSource, const Converter& convert) {
-  auto root = std::make_unique<Element>(convert.Name(rootSource.name()));
-  std::vector<std::pair<pugi::xml_node, Element*>> pending{{rootSource, root.get()}};
-  while (!pending.empty()) {
-    const auto [source, target] = pending.back();
-    pending.pop_back();
-    Fill(*target, source, convert, pending);
-  }
-  return root;
-}
-
 // A child is complete where the next one starts; the last call says 100.
 std::vector<int32_t> Progress(pugi::xml_node root, size_t size) {
   std::vector<int32_t> progress;
@@ -106,6 +46,8 @@ std::vector<int32_t> Progress(pugi::xml_node root, size_t size) {
 // What pugixml accepts but XML 1.0 as the plug-in knows it does not.
 bool CheckDeclarations(const pugi::xml_document& parsed, std::string_view source,
                        ParsedXml& result) {
+  // Declarations come before any element, where parsing in place has not
+  // changed a line end.
   bool rootSeen = false;
   for (pugi::xml_node node : parsed.children()) {
     if (node.type() == pugi::node_element) rootSeen = true;
@@ -127,28 +69,45 @@ bool CheckDeclarations(const pugi::xml_document& parsed, std::string_view source
 
 }  // namespace
 
-ParsedXml ParseXml(const std::string& source) {
+ParsedXml ParseXml(std::unique_ptr<char[]> source, size_t size,
+                   const std::function<std::string()>& original) {
   ParsedXml result;
-  pugi::xml_document parsed;
+  result.source = std::move(source);
+  const std::string_view text(result.source.get(), size);
+  result.parsed = std::make_unique<pugi::xml_document>();
+  pugi::xml_document& parsed = *result.parsed;
+  // pugixml puts a terminator over the last byte it is given: with the NUL
+  // after the text it keeps the text whole, as when it parses a copy.
   const pugi::xml_parse_result status =
-      parsed.load_buffer(source.data(), source.size(), kParseOptions, pugi::encoding_utf8);
+      parsed.load_buffer_inplace(result.source.get(), size + 1, kParseOptions, pugi::encoding_utf8);
   if (!status) {
-    const ParseFailure failure =
-        MapParseFailure(status, source, static_cast<bool>(parsed.document_element()));
+    const std::string before = original ? original() : std::string(text);
+    const ParseFailure failure = MapParseFailure(status, std::string_view(before).substr(0, size),
+                                                 static_cast<bool>(parsed.document_element()));
     result.error = failure.code;
     result.line = failure.line;
     return result;
   }
-  if (!CheckDeclarations(parsed, source, result)) return result;
+  if (!CheckDeclarations(parsed, text, result)) return result;
 
-  const Converter convert(IsUtf8(source, parsed));
+  const bool utf8 = IsUtf8(text, parsed);
   const pugi::xml_node root = parsed.document_element();
-  result.progress = Progress(root, source.size());
-  result.root = BuildTree(root, convert);
+  result.progress = Progress(root, size);
+  std::string rootName(root.name());
+  if (utf8) Utf8ToLatin1(rootName);
+  result.root = std::make_unique<Element>(std::move(rootName), root, utf8);
   for (pugi::xml_node node : parsed.children()) {
-    if (node.type() == pugi::node_doctype) result.doctype = convert.Name(node.value());
+    if (node.type() != pugi::node_doctype) continue;
+    result.doctype = node.value();
+    if (utf8) Utf8ToLatin1(result.doctype);
   }
   return result;
+}
+
+ParsedXml ParseXml(const std::string& text) {
+  auto copy = std::make_unique<char[]>(text.size() + 1);
+  text.copy(copy.get(), text.size());
+  return ParseXml(std::move(copy), text.size());
 }
 
 }  // namespace corvane::xml

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +14,23 @@ namespace corvane::xml {
 struct ParsedXml {
   int32_t error = 0;  // an XmlError
   int32_t line = 0;
+  // The bytes, parsed in place, and pugixml's tree over them: the elements
+  // read from both when asked, so they go with the root.
+  std::unique_ptr<char[]> source;
+  std::unique_ptr<pugi::xml_document> parsed;
   std::unique_ptr<Element> root;
   std::string doctype;
   // For each child of the root, how far through the file it ends (0..100).
   std::vector<int32_t> progress;
 };
 
-// Throws std::bad_alloc when memory runs out outside pugixml.
-ParsedXml ParseXml(const std::string& source);
+// Parses size bytes of source, which holds one more, a NUL, in place. On a
+// failure the line is counted in original() when given, which answers the
+// bytes as they were. Throws std::bad_alloc when memory runs out outside
+// pugixml.
+ParsedXml ParseXml(std::unique_ptr<char[]> source, size_t size,
+                   const std::function<std::string()>& original = {});
+// The same on a copy of text.
+ParsedXml ParseXml(const std::string& text);
 
 }  // namespace corvane::xml

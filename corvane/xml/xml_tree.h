@@ -7,41 +7,91 @@
 #include <utility>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "host/xml.h"
 
 namespace corvane::xml {
 
 struct Attribute {
   std::string name;
+  // Its own text, or, while it is unchanged and needed no conversion, the
+  // file's: the pointer a reader was given stays good either way.
+  const char* Value() const { return raw ? raw : value.c_str(); }
+  void Assign(std::string_view text) {
+    value.assign(text);
+    raw = nullptr;
+  }
   std::string value;
+  const char* raw = nullptr;
 };
 
 // Children are elements only and text is one content string: the files the
 // plug-in reads hold settings, not mixed text. Every piece is boxed or owned
 // by pointer so that texts handed out stay put while siblings are added.
-struct Element {
+//
+// An element of a parsed file keeps its place in pugixml's tree and takes
+// its attributes, text and children from there the first time they are
+// asked for, so that reading a large file costs what its reader looks at.
+// An element is read on demand even by readers, so one document is used
+// from one thread at a time.
+class Element {
+ public:
   explicit Element(std::string elementName) : name(std::move(elementName)) {}
+  // Read on demand from source; utf8 says how its texts are to be converted.
+  Element(std::string elementName, pugi::xml_node source, bool utf8);
   ~Element();
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
 
   // Case-insensitive; none when absent.
   Attribute* FindAttribute(std::string_view attributeName);
+  // The same as a text, taken straight from the file when it needs no
+  // conversion.
+  const char* AttributeValue(std::string_view attributeName);
   void SetAttribute(std::string_view attributeName, std::string_view value);
+  std::vector<std::unique_ptr<Attribute>>& Attributes();
+  std::string& Content();
+  std::vector<std::unique_ptr<Element>>& Children();
+  size_t ChildCount();
+  // Every element below is read too, for writing it out.
+  void ReadAll();
   // After MakeRoomForChild, Append cannot fail; moving an element in
   // between cannot lose it.
   void MakeRoomForChild();
   Element* Append(std::unique_ptr<Element> child);
 
   std::string name;
-  std::vector<std::unique_ptr<Attribute>> attributes;
-  std::string content;
-  std::vector<std::unique_ptr<Element>> children;
   Element* parent = nullptr;
   size_t index = 0;  // in parent->children, so walking siblings is cheap
+
+ private:
+  // What an element holds beyond its name, made when first needed: an
+  // element of a file that is never looked into stays small.
+  struct Parts {
+    std::vector<std::unique_ptr<Attribute>> attributes;
+    std::string content;
+    std::vector<std::unique_ptr<Element>> children;
+  };
+  Parts& Own();
+  void ReadOwn();
+  void ReadChildren();
+  // The attributes' names and values turned into Latin-1 where they stand
+  // in the file's text, once: conversion only ever shortens them.
+  void ConvertInPlace();
+
+  std::unique_ptr<Parts> parts_;
+  pugi::xml_node source_;
+  bool utf8_ = false;
+  bool ownPending_ = false;
+  bool childrenPending_ = false;
+  bool converted_ = false;
 };
 
 struct Document {
+  // What parsed elements read from; declared first so that it goes last.
+  std::unique_ptr<char[]> source;
+  std::unique_ptr<pugi::xml_document> parsed;
   std::unique_ptr<Element> root;
   std::string doctype;  // as loaded; empty means "named after the root"
   XmlParseHook hook;

@@ -11,6 +11,6 @@ namespace corvane::xml {
 // Declaration, DOCTYPE (the given one, else the root's name) and the tree,
 // one element a line, tab-indented. Inside an element with text nothing is
 // added, as the white space would become part of its text.
-std::string WriteXml(const Element& root, std::string_view doctype);
+std::string WriteXml(Element& root, std::string_view doctype);
 
 }  // namespace corvane::xml

@@ -14,7 +14,9 @@ class BuildServices {
   virtual ~BuildServices() = default;
   // Appends a row to the project's build output (hp_Output): the text, its
   // pen and, as user value, info (a location record the host keeps) or none.
-  // Safe to call from the build process.
+  // The rows of one message (its source echo) pass the same record again:
+  // the answer's user value is the record as the host keeps it. Safe to
+  // call from the build process.
   virtual ListNode* AddOutputLine(HostApp* app, HostProject* project, InfoNode* info,
                                   const char* text, int32_t pen) = 0;
   // The project's file entry whose match path names path, or none.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "host/dictionary.h"
 #include "host/errorhelp.h"
 #include "host/records.h"
 
@@ -13,6 +14,16 @@ class DictionaryServices {
   // not be read at all (what could be read stays).
   virtual bool LoadLexFile(ErrorHelpList* list, const char* name) = 0;
   virtual void FreeLexFile(ErrorHelpList* list) = 0;
+
+  // A new, empty dictionary record named name, use count 0; none when
+  // memory is short. The plug-in frees it (FreeDictionary).
+  virtual LexDictionary* AllocDictionary(HostApp* app, const char* name) = 0;
+  // Takes over a dictionary that a rebuild replaced, with all its uses.
+  virtual void DiscardDictionary(HostApp* app, LexDictionary* dictionary) = 0;
+  // The bucket of a name, 0 to 65535: its first two characters with case
+  // ignored, so that every name a typed prefix of two can begin lies in the
+  // prefix's own bucket.
+  virtual uint32_t HashName(const char* name) = 0;
   // True when the dictionary file of this name exists in the host's
   // dictionary directory.
   virtual bool DictionaryExists(HostApp* app, const char* name) = 0;

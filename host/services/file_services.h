@@ -18,6 +18,12 @@ class FileServices {
   // are answered from their text alone, without the disk: they name the
   // same file exactly when they are equal but for case.
   virtual bool SamePath(const char* a, const char* b) = 0;
+  // The files (not directories) below a directory, its whole tree; links
+  // count as files and are not followed. 0 when it cannot be read.
+  virtual int64_t CountFiles(const char* dir) = 0;
+  // A date stamp given in seconds since the system's epoch (1 Jan 1978) as
+  // the user reads dates.
+  virtual std::string FormatDateStamp(uint32_t seconds) = 0;
   // The drawer and file parts of a path, each cut to its size - 1
   // characters; 0 when the path has neither.
   virtual int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,

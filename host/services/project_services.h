@@ -29,7 +29,8 @@ class ProjectServices {
   // The document to make current instead of one about to be closed; none
   // when no other is open.
   virtual HostFile* NeighbourDocument(HostApp* app, HostProject* project, HostFile* document) = 0;
-  // Closes an open document that is not a project file entry and frees it.
+  // Closes an open document that is not a project file entry, or one that
+  // LoadDocument made, and frees it with what hangs on it.
   virtual void FreeDocument(HostApp* app, HostFile* document) = 0;
   // The project tab bar (ha_ProjectTabs): its nodes change only while it is
   // detached; attaching shows current as the tab in front.

@@ -45,4 +45,7 @@ class TextServices {
   // dst becomes the identifier that begins at pos, at most size - 1
   // characters; answers its length.
   virtual int32_t CopyWord(const char* pos, std::string& dst, int32_t size) = 0;
+  // The end of the word that begins at pos: the first white space or NUL
+  // at or after it.
+  virtual const char* FindWordEnd(const char* pos) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include "frame/globals.h"
 #include "main/compiler/MakeQuoting.h"
 #include "main/compiler/build_state.h"
@@ -132,8 +134,17 @@ void ReadOutput(BuildRun& run) {
     int64_t waiting = IDOS->BytesWaiting(run.readEnd);
     if (waiting > 0) {
       idle = 0;
-      if (!IDOS->FGets(run.readEnd, line, sizeof line)) break;
-      HandleLine(run, line);
+      // The lines already waiting are read without asking again: a question
+      // per line was a system call per line.
+      bool ended = false;
+      while (waiting > 0 && !ended) {
+        ended = !IDOS->FGets(run.readEnd, line, sizeof line);
+        if (ended) break;
+        waiting -= static_cast<int64_t>(std::strlen(line));
+        HandleLine(run, line);
+        PassBreak(run);
+      }
+      if (ended) break;
       continue;
     }
     if (waiting < 0) break;

@@ -232,11 +232,13 @@ TEST_F(BuildTest, StaleHandKeptMakefileAsksFirst) {
   EXPECT_EQ(host().host().requesters().Shown().size(), 1u);
 }
 
-// make stops on this Makefile with a line no classifier calls an error:
-// its return code still fails the build.
+// make -q tells that the target is out of date by its return code alone,
+// without a line for the classifier: the return code still fails the build.
 TEST_F(BuildTest, TheBuildersReturnCodeDecides) {
-  UseMakefile("this is no rule\n");
+  UseMakefile("all:\n\t@echo never run\n");
+  record().hp_Builder = "make -q -f";
   ASSERT_TRUE(Build());
+  EXPECT_EQ(RowWith("never run"), nullptr);
   const ListNode* failed = RowWith("The builder failed with return code ");
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->ln_Pen, app()->ha_ErrorPen);
@@ -245,6 +247,7 @@ TEST_F(BuildTest, TheBuildersReturnCodeDecides) {
   EXPECT_FALSE(host().host().buildUI().runEnabled);
 
   // A failure the output already counted gets no second line.
+  record().hp_Builder = "make -f";
   UseMakefile("all:\n\t@echo \"x.c:1:1: error: broken\"; exit 1\n");
   ASSERT_TRUE(Build());
   EXPECT_EQ(RowWith("The builder failed"), nullptr);
@@ -318,7 +321,7 @@ TEST_F(BuildTest, ABreakStopsTheBuilder) {
   const ListNode* aborted = RowWith("Build process aborted");
   ASSERT_NE(aborted, nullptr);
   EXPECT_EQ(aborted->ln_Pen, app()->ha_ErrorPen);
-  EXPECT_NE(RowWith("1 errors"), nullptr);
+  EXPECT_NE(RowWith("1 errors"), nullptr) << testing::PrintToString(Rows());
 }
 
 }  // namespace

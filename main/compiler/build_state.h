@@ -9,6 +9,7 @@
 #include "host/dos.h"
 #include "main/PluginData/PluginData.h"
 #include "main/compiler/MakeData.h"
+#include "main/compiler/output_reader.h"
 
 namespace vendral {
 
@@ -41,7 +42,8 @@ struct BuildRun {
   long errors = 0;
   bool aborted = false;
 
-  DosFile* log = nullptr;  // open while the build logs
+  DosFile* log = nullptr;                // open while the build logs
+  std::unique_ptr<OutputReader> output;  // made at the first line
   std::string completionLine;
   std::string elapsedLine;
 };

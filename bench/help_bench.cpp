@@ -8,6 +8,7 @@
 //     DIR: headers and sources scanned into the project (default /usr/include)
 //     FILE: the text typed (default this repository's main/ sources), at
 //           least 10,000 keystrokes of it
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,14 @@ size_t Records(const HostFile& file) {
          data->pfd_Enumerations.size() + data->pfd_Classes.size() + data->pfd_Typedefs.size();
   }
   return n;
+}
+
+// This thread's processor time in microseconds: on a machine others share,
+// the fair measure beside the wall clock.
+double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -233,7 +242,10 @@ int main(int argc, char** argv) {
   project.hp_CurrentFile = &document;
 
   std::vector<double> micros;
+  std::vector<double> cpuMicros;
+  std::vector<int32_t> counts;
   micros.reserve(kKeystrokes);
+  cpuMicros.reserve(kKeystrokes);
   size_t listed = 0;
   std::string text;
   text.reserve(typedText.size() + after.size());
@@ -253,11 +265,14 @@ int main(int argc, char** argv) {
     document.hf_CursorColumn = column;
     int32_t count = 0;
     int32_t scroll = 0;
+    double cpuStart = ThreadCpuMicros();
     auto start = Clock::now();
     main->UpdateHelpList(main, app, &project, document.hf_Text.c_str(), static_cast<int32_t>(i + 1),
                          0, &count, &scroll);
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
     listed += static_cast<size_t>(count);
+    counts.push_back(count);
   }
 
   // One MatchScore call, timed over many.
@@ -275,9 +290,23 @@ int main(int argc, char** argv) {
   std::printf("project documents         %zu, Quick-Link records %zu\n", files.size(), records);
   std::printf("keystrokes                %zu (%.1f nodes listed on average)\n", micros.size(),
               static_cast<double>(listed) / static_cast<double>(micros.size()));
-  std::printf("UpdateHelpList median     %.1f us\n", Percentile(micros, 0.5));
-  std::printf("UpdateHelpList 99th pct   %.1f us\n", Percentile(micros, 0.99));
-  std::printf("UpdateHelpList worst      %.1f us\n", Percentile(micros, 1.0));
+  std::printf("                          wall        processor\n");
+  std::printf("UpdateHelpList median     %8.1f us %8.1f us (goal: under 100 us)\n",
+              Percentile(micros, 0.5), Percentile(cpuMicros, 0.5));
+  std::printf("UpdateHelpList 99th pct   %8.1f us %8.1f us (goal: under 1,000 us)\n",
+              Percentile(micros, 0.99), Percentile(cpuMicros, 0.99));
+  std::printf("UpdateHelpList worst      %8.1f us %8.1f us\n", Percentile(micros, 1.0),
+              Percentile(cpuMicros, 1.0));
+  // What the slowest keystrokes list: long lists cost their nodes.
+  double slow = Percentile(cpuMicros, 0.99);
+  size_t slowKeys = 0, slowNodes = 0;
+  for (size_t i = 0; i < cpuMicros.size(); ++i) {
+    if (cpuMicros[i] < slow) continue;
+    ++slowKeys;
+    slowNodes += static_cast<size_t>(counts[i]);
+  }
+  std::printf("slowest 1%% of keystrokes  %.0f nodes listed on average\n",
+              static_cast<double>(slowNodes) / static_cast<double>(std::max<size_t>(slowKeys, 1)));
   std::printf("MatchScore, one call      %.1f ns\n", scoreNanos);
 
   main->ClearHelpList(main, app, &app->ha_HelpList.hl_Nodes);

@@ -7,10 +7,6 @@
 
 namespace vendral {
 
-bool HelpContext::Matches(const std::string& name) const {
-  return MatchName(word, name, call, caseSensitive);
-}
-
 HelpItem* NewHelpItem(int32_t kind, const std::string& name, const std::string& file, int32_t line,
                       const void* entry) {
   try {

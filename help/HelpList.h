@@ -8,6 +8,7 @@
 
 #include "frame/catalog.h"
 #include "frame/library.h"
+#include "help/HelpWord.h"
 #include "host/help_list.h"
 #include "main/GetFunctions/Function.h"
 
@@ -37,7 +38,7 @@ struct HelpContext {
   bool currentAmongDocuments = false;
   std::string buttonText;  // the help button's, once made
 
-  bool Matches(const std::string& name) const;
+  bool Matches(const std::string& name) const { return MatchName(word, name, call, caseSensitive); }
 };
 
 // One category of the list: its heading is added with its first entry.

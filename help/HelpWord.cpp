@@ -6,17 +6,6 @@ namespace vendral {
 
 namespace {
 
-unsigned char Lower(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  return c;
-}
-
-bool SameChar(char a, char b, bool caseSensitive) {
-  return caseSensitive
-             ? a == b
-             : Lower(static_cast<unsigned char>(a)) == Lower(static_cast<unsigned char>(b));
-}
-
 bool IsBlankOrEnd(std::string_view text, size_t pos) {
   if (pos >= text.size()) return true;
   char c = text[pos];
@@ -64,14 +53,6 @@ bool InsideLiteral(std::string_view text, size_t cursor) {
     }
   }
   return false;
-}
-
-bool MatchName(std::string_view word, std::string_view candidate, bool whole, bool caseSensitive) {
-  if (whole ? candidate.size() != word.size() : candidate.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    if (!SameChar(word[i], candidate[i], caseSensitive)) return false;
-  }
-  return true;
 }
 
 bool SameName(std::string_view a, std::string_view b, bool caseSensitive) {

@@ -16,7 +16,22 @@ bool InsideLiteral(std::string_view text, size_t cursor);
 // Whether candidate matches the typed word: its first characters over the
 // word's length (prefix) or the whole name (whole); case ignored unless
 // caseSensitive (the Latin-1 way).
-bool MatchName(std::string_view word, std::string_view candidate, bool whole, bool caseSensitive);
+// Inline: the user categories call it for every record of the project on
+// every keystroke.
+inline bool MatchName(std::string_view word, std::string_view candidate, bool whole,
+                      bool caseSensitive) {
+  if (whole ? candidate.size() != word.size() : candidate.size() < word.size()) return false;
+  auto lower = [](unsigned char c) -> unsigned char {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    return c;
+  };
+  for (size_t i = 0; i < word.size(); ++i) {
+    unsigned char a = static_cast<unsigned char>(word[i]);
+    unsigned char b = static_cast<unsigned char>(candidate[i]);
+    if (a != b && (caseSensitive || lower(a) != lower(b))) return false;
+  }
+  return true;
+}
 // Whether two names are equal under the case rule.
 bool SameName(std::string_view a, std::string_view b, bool caseSensitive);
 

@@ -112,6 +112,18 @@ TEST_F(HelpListTest, StatementsTakenForFunctionsAreNeverListed) {
   }
 }
 
+TEST_F(HelpListTest, APrototypeWithoutTheNameGivesWayToTheName) {
+  // As the scanner leaves "EXPORT(cJSON *) cJSON_CreateObject(void)".
+  Function* record = vendral::NewFunction(&document_, FK_FUNCTION);
+  record->func_Name = "cj_create";
+  record->func_Text = "EXPORT(cj *)";
+  document_.hf_Functions.push_back(record);
+  main()->UpdateHelpList(main(), app(), &project_, "x = cj_cr", 9, 0, &count_, &scroll_);
+  EXPECT_EQ(Find("EXPORT(cj *)"), nullptr);
+  ASSERT_NE(Find("cj_create"), nullptr);
+  EXPECT_EQ(Label(2), "<cj_create> [Work:src/main.c:0]");
+}
+
 TEST_F(HelpListTest, ArgumentHelpMarksTheArgument) {
   ASSERT_EQ(Type("x = Open(name, |"), 1u);
   EXPECT_THAT(Listing(), ElementsAre("1 System Functions",

@@ -76,8 +76,11 @@ void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file
                                 : record->func_Name;
     if (!context.Matches(candidate)) continue;
     if (IsStatementText(record->func_Text)) continue;
-    const std::string& text =
-        context.prototypes && !record->func_Text.empty() ? record->func_Text : record->func_Name;
+    // A prototype the scanner cut short of the name (a return type made by a
+    // macro, "EXPORT(int) f(void)") would make entries look alike: the name.
+    bool prototype = context.prototypes && !record->func_Text.empty() &&
+                     FindNameInText(record->func_Text, record->func_Name) != std::string::npos;
+    const std::string& text = prototype ? record->func_Text : record->func_Name;
     int32_t line = static_cast<int32_t>(record->func_StartLine);
     HelpItem* item =
         NewHelpItem(HIK_USERFUNCTION, record->func_Name, MatchPathOf(file), line, record);

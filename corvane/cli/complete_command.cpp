@@ -127,6 +127,8 @@ int RunComplete(Context& context) {
       PrintHelpListJson(context.out, list, result, count, scroll);
     } else if (result == 0) {
       std::fprintf(context.out, "The cursor is inside a string or character literal: no help.\n");
+    } else if (list.hl_Nodes.empty()) {
+      std::fprintf(context.out, "Nothing to complete here.\n");
     } else {
       PrintHelpList(context.out, list, style);
     }

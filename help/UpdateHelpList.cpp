@@ -39,9 +39,8 @@ void CollectDocuments(HelpContext& context) {
   }
   if (!current || (current->hf_Flags & HFF_NOSTRUCTSEARCH)) return;
   context.current = current;
-  context.currentAmongDocuments =
-      std::find(context.documents.begin(), context.documents.end(), current) !=
-      context.documents.end();
+  context.currentAmongDocuments = std::find(context.documents.begin(), context.documents.end(),
+                                            current) != context.documents.end();
 }
 
 void BuildCategories(HelpContext& context) {

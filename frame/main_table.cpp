@@ -52,6 +52,7 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillSettingsSlots(iface);
   FillToolSlots(iface);
   FillImportSlots(iface);
+  FillHelpSlots(iface);
 }
 
 }  // namespace vendral

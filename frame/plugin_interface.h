@@ -74,12 +74,15 @@ struct PluginInterface {
                                       HostFile* file);
   /* 23 */ void (*ConfirmBuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                           const char* question, uint16_t useCurrent);
-  /* 24 */ SlotMethod UpdateHelpList;
+  /* 24 */ uint32_t (*UpdateHelpList)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      const char* text, int32_t cursor, uint16_t caseSensitive,
+                                      int32_t* count, int32_t* scroll);
   /* 25 */ SlotMethod Empty25;
   /* 26 */ NodeList* (*GetIndentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 27 */ NodeList* (*GetOutdentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
-  /* 29 */ SlotMethod SupportsHelpAsYouType;
+  /* 29 */ uint32_t (*SupportsHelpAsYouType)(PluginInterface* self, HostApp* app,
+                                             HostProject* project);
   /* 30 */ LexNode* (*AllocLexNode)(PluginInterface* self, HostApp* app);
   /* 31 */ void (*FreeLexNode)(PluginInterface* self, HostApp* app, LexNode* entry);
   /* 32 */ uint32_t (*GetLexNodeAttrs)(PluginInterface* self, HostApp* app, LexNode* entry,
@@ -91,8 +94,9 @@ struct PluginInterface {
                                       LexNode** entry);
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
-  /* 38 */ SlotMethod ChooseHelpItem;
-  /* 39 */ SlotMethod ClearHelpList;
+  /* 38 */ uint32_t (*ChooseHelpItem)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      ListNode* node, uint16_t qualifier);
+  /* 39 */ void (*ClearHelpList)(PluginInterface* self, HostApp* app, NodeList* list);
   /* 40 */ uint32_t (*OpenFileAction)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
   /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,

@@ -16,6 +16,7 @@ void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
 void FillSettingsSlots(PluginInterface* iface);     // settings
 void FillToolSlots(PluginInterface* iface);         // tools: editor and file-node menus
 void FillImportSlots(PluginInterface* iface);       // import
+void FillHelpSlots(PluginInterface* iface);         // help
 
 // Frees the current dictionary, whatever its use count, when the library goes.
 void ReleaseCurrentDictionary(LibraryBase* base);

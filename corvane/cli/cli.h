@@ -55,6 +55,7 @@ int RunAttrs(Context& context);
 int RunQuickLink(Context& context);
 int RunMenu(Context& context);
 int RunTool(Context& context);
+int RunComplete(Context& context);
 int RunPath(Context& context);
 int RunClassify(Context& context);
 int RunNew(Context& context);

@@ -286,6 +286,35 @@ const std::vector<Command>& Commands() {
        "                    object per file, {\"file\": PATH, \"nodes\": [...]}, or\n"
        "                    {\"file\": PATH, \"error\": TEXT} for a file not read\n",
        RunQuickLink},
+      {"complete",
+       "complete FILE (--offset N | --line L --column C) [--project PROJECT.qpx] "
+       "[--case-sensitive] [--json] [--choose K [--shift] [--write]] | "
+       "complete --interactive FILE [--project PROJECT.qpx] [--case-sensitive]",
+       "Show the help-as-you-type list at a place in a file, and choose from it.",
+       "Loads the project's headers and sources (scanned for their functions, structures,\n"
+       "defines, ...) and the dictionary, puts the cursor at the place and prints the\n"
+       "list as the host shows it: numbered nodes, headings, entries with the name (and\n"
+       "a marked argument) standing out, member lines (\"(hidden)\" until their entry\n"
+       "shows them) and the help button. Without a project the file is read on its own\n"
+       "with function prototypes and the library interface shown.\n"
+       "  --offset N        the cursor at byte N (from 0)\n"
+       "  --line L --column C  the cursor at line L, column C (both from 1; a tab\n"
+       "                    widens the column as the editor does)\n"
+       "  --case-sensitive  names must match in case too\n"
+       "  --json            the result and every node: generation, flags, kind, name,\n"
+       "                    text, file, line, score and the label's parts\n"
+       "  --choose K        choose node K: prints the document's text after the\n"
+       "                    insertion, the document and line shown, or the help shown\n"
+       "  --shift           choose with Shift held: show the definition or the help\n"
+       "  --write           save the changed document (in one step, keeping its mode)\n"
+       "  --interactive     edit FILE in the terminal with the list under the cursor\n"
+       "                    line: arrows and Return pick an entry, Alt+Return (or\n"
+       "                    Shift+Return where the terminal tells it) jumps, Esc closes\n"
+       "                    the list, Ctrl-S saves, Ctrl-Q quits\n"
+       "Exit status: 0 done (also when the cursor is in a literal and no list is\n"
+       "made), 1 a chosen node did nothing or the file could not be read or written,\n"
+       "2 bad usage.\n",
+       RunComplete},
       {"dict", "dict build|info|lookup|find|add-lextra|edit ...",
        "Build, inspect and search the SDK dictionary.",
        "build [--functions|--syntax] [--structures] [--defines] [--enumerations]\n"

@@ -110,6 +110,16 @@ struct ProgramUI {
   std::vector<std::string> runs;  // "shell PATH" or "workbench PATH"
   std::vector<std::string> vcsErrors;
 };
+// What help as you type asked of the editor and the IDE, kept as plain data.
+struct HelpUI {
+  std::vector<std::string> functionHelp;  // the help texts shown, "name: text"
+  std::vector<std::string> documents;     // "leave PATH", "show PATH:LINE", "line N"
+  int32_t listsShown = 0;
+};
+
+// The width of a character of the editor's font in the stand-in: a
+// terminal's cell, counted as 8 pixels.
+constexpr int32_t kEditorCharWidth = 8;
 
 class HostLibrary : public HostServices {
  public:
@@ -271,6 +281,28 @@ class HostLibrary : public HostServices {
   void AddQuickLinkEntry(HostApp* app, HostProject* project, Function* record, int32_t entryKind,
                          int32_t category) override;
 
+  // --- help as you type (host_help.cpp) ---
+  int32_t MatchScore(const char* word, const char* name) override;
+  int32_t CursorOffset(const char* text, int32_t line, int32_t column, int32_t tabSize) override;
+  void ShowHelpList(HostApp* app, const char* buttonText) override;
+  LabelImage* NewLabelImage(HostApp* app, const std::vector<LabelPart>& parts) override;
+  void DisposeLabelImage(HostApp* app, LabelImage* label) override;
+  int32_t TextWidth(HostApp* app, const char* text, int32_t length) override;
+  void ShowFunctionHelp(HostApp* app, const LexNode* entry) override;
+  void ObtainEditor(HostApp* app) override;
+  void ReleaseEditor(HostApp* app) override;
+  void FetchEditorText(HostApp* app, HostFile* document) override;
+  void EditorInsert(HostApp* app, const char* text, int32_t mode) override;
+  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
+  void LeaveDocument(HostApp* app, HostProject* project) override;
+  bool ShowDocumentAt(HostApp* app, HostProject* project, HostFile* document,
+                      int32_t line) override;
+  void GoToLine(HostApp* app, int32_t line) override;
+  const HelpUI& helpUI() const { return helpUI_; }
+  // Takes over a document made for the caller (the command line's own) so
+  // that FindOpenDocument knows it as open; it stays the caller's.
+  void NoteOpenDocument(HostFile* document) { openDocuments_.push_back(document); }
+
   // --- output (host_output.cpp) ---
   bool IsLinkerError(const char* line) override;
 
@@ -345,7 +377,6 @@ class HostLibrary : public HostServices {
   void LeaveCurrentDocument(HostApp* app, HostProject* project, HostFile* file) override;
   HostFile* ShowDocumentAtLine(HostApp* app, HostProject* project, HostFile* file, int32_t line,
                                int32_t mode) override;
-  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
   void ActivateCurrentFile(HostApp* app, HostProject* project) override;
   void RefreshCurrentFile(HostApp* app, HostProject* project) override;
   void ReleaseText(HostApp* app, HostFile* file) override;
@@ -408,6 +439,9 @@ class HostLibrary : public HostServices {
   FILE* promptIn_ = nullptr;
   FILE* promptOut_ = nullptr;
   WindowUI windowUI_;
+  HelpUI helpUI_;
+  std::recursive_mutex editorMutex_;
+  std::vector<HostFile*> openDocuments_;
   std::list<HostProject*> projects_;
   std::unordered_map<const HostProject*, Project*> projectObjects_;
   std::vector<FileOffered> filesOffered_;

@@ -13,6 +13,12 @@ namespace vendral {
 // kind of literal do not count; a literal ends at its line's end.
 bool InsideLiteral(std::string_view text, size_t cursor);
 
+// A character as the match compares it when case is ignored (Latin-1).
+inline unsigned char FoldMatchChar(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  return c;
+}
+
 // Whether candidate matches the typed word: its first characters over the
 // word's length (prefix) or the whole name (whole); case ignored unless
 // caseSensitive (the Latin-1 way).
@@ -21,14 +27,10 @@ bool InsideLiteral(std::string_view text, size_t cursor);
 inline bool MatchName(std::string_view word, std::string_view candidate, bool whole,
                       bool caseSensitive) {
   if (whole ? candidate.size() != word.size() : candidate.size() < word.size()) return false;
-  auto lower = [](unsigned char c) -> unsigned char {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    return c;
-  };
   for (size_t i = 0; i < word.size(); ++i) {
     unsigned char a = static_cast<unsigned char>(word[i]);
     unsigned char b = static_cast<unsigned char>(candidate[i]);
-    if (a != b && (caseSensitive || lower(a) != lower(b))) return false;
+    if (a != b && (caseSensitive || FoldMatchChar(a) != FoldMatchChar(b))) return false;
   }
   return true;
 }

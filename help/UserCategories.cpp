@@ -3,6 +3,7 @@
 
 #include "help/HelpCategories.h"
 #include "help/HelpLabels.h"
+#include "help/HelpNameIndex.h"
 #include "help/HelpTexts.h"
 #include "help/HelpWord.h"
 #include "main/GetFunctions/FindUserStructure.h"
@@ -30,6 +31,21 @@ void ForEachDocument(const HelpContext& context, bool projectToo, Visit visit) {
   if (context.current && !(projectToo && context.currentAmongDocuments)) visit(context.current);
 }
 
+// Calls visit for the records of the file's list whose names may match the
+// typed word, in list order: those the file's index gives, or all.
+template <typename Visit>
+void ForEachCandidate(const HelpContext& context, HostFile* file, const FunctionList& list,
+                      IndexedList HelpNameIndex::*indexed, Visit visit) {
+  const HelpNameIndex* index = context.word.empty() ? nullptr : HelpIndexOf(file);
+  if (!index) {
+    for (const Function* record : list) visit(record);
+    return;
+  }
+  std::vector<const Function*> found;
+  (index->*indexed).Candidates(context.word, context.call, found);
+  for (const Function* record : found) visit(record);
+}
+
 // A structure, union, class or type definition entry with its members.
 ListNode* AddRecord(HelpContext& context, HelpCategory& category, int32_t kind,
                     const Function* record, const FieldList* members) {
@@ -48,12 +64,12 @@ ListNode* AddRecord(HelpContext& context, HelpCategory& category, int32_t kind,
 }
 
 void AddRecords(HelpContext& context, CatString heading, int32_t kind,
-                FunctionList PluginFileData::*list) {
+                FunctionList PluginFileData::*list, IndexedList HelpNameIndex::*indexed) {
   HelpCategory category(context, heading);
   ForEachDocument(context, true, [&](HostFile* file) {
     if (!file->hf_FileData) return;
-    for (const Function* record : file->hf_FileData->*list) {
-      if (!context.Matches(record->func_Name)) continue;
+    ForEachCandidate(context, file, file->hf_FileData->*list, indexed, [&](const Function* record) {
+      if (!context.Matches(record->func_Name)) return;
       const FieldList* members = record->func_Members;
       if (kind == HIK_USERTYPEDEF && !record->func_Qualifier.empty()) {
         // A type named after a structure shows the structure's members.
@@ -63,19 +79,20 @@ void AddRecords(HelpContext& context, CatString heading, int32_t kind,
         }
       }
       AddRecord(context, category, kind, record, members);
-    }
+    });
   });
   category.Close();
 }
 
-void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file, bool qualified) {
-  for (const Function* record : file->hf_Functions) {
-    if (record->func_Kind != FK_FUNCTION) continue;
+void AddFunctionOf(HelpContext& context, HelpCategory& category, HostFile* file,
+                   const Function* record, bool qualified) {
+  {
+    if (record->func_Kind != FK_FUNCTION) return;
     std::string candidate = qualified && !record->func_Qualifier.empty()
                                 ? record->func_Qualifier + "::" + record->func_Name
                                 : record->func_Name;
-    if (!context.Matches(candidate)) continue;
-    if (IsStatementText(record->func_Text)) continue;
+    if (!context.Matches(candidate)) return;
+    if (IsStatementText(record->func_Text)) return;
     // A prototype the scanner cut short of the name (a return type made by a
     // macro, "EXPORT(int) f(void)") would make entries look alike: the name.
     bool prototype = context.prototypes && !record->func_Text.empty() &&
@@ -84,7 +101,7 @@ void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file
     int32_t line = static_cast<int32_t>(record->func_StartLine);
     HelpItem* item =
         NewHelpItem(HIK_USERFUNCTION, record->func_Name, MatchPathOf(file), line, record);
-    if (!item) continue;
+    if (!item) return;
     item->hi_Text = text;
     item->hi_Score = context.host->MatchScore(context.word.c_str(), candidate.c_str());
     TextLabel label = SplitTextLabel(text, record->func_Name, context.argument);
@@ -99,6 +116,18 @@ void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file
   }
 }
 
+void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file, bool qualified) {
+  auto add = [&](const Function* record) {
+    AddFunctionOf(context, category, file, record, qualified);
+  };
+  // A qualified word matches "class::name", which the index does not hold.
+  if (qualified) {
+    for (const Function* record : file->hf_Functions) add(record);
+  } else {
+    ForEachCandidate(context, file, file->hf_Functions, &HelpNameIndex::functions, add);
+  }
+}
+
 // Open documents outside the project that help reads: not left out of the
 // structure search, and of no plug-in or of the one serving the project.
 bool ReadsOpenFile(const HelpContext& context, const HostFile* file) {
@@ -109,19 +138,23 @@ bool ReadsOpenFile(const HelpContext& context, const HostFile* file) {
 }  // namespace
 
 void AddUserTypedefs(HelpContext& context) {
-  AddRecords(context, msg::kUserTypedefs, HIK_USERTYPEDEF, &PluginFileData::pfd_Typedefs);
+  AddRecords(context, msg::kUserTypedefs, HIK_USERTYPEDEF, &PluginFileData::pfd_Typedefs,
+             &HelpNameIndex::typedefs);
 }
 
 void AddUserClasses(HelpContext& context) {
-  AddRecords(context, msg::kCppClasses, HIK_CLASS, &PluginFileData::pfd_Classes);
+  AddRecords(context, msg::kCppClasses, HIK_CLASS, &PluginFileData::pfd_Classes,
+             &HelpNameIndex::classes);
 }
 
 void AddUserStructures(HelpContext& context) {
-  AddRecords(context, msg::kUserStructures, HIK_USERSTRUCTURE, &PluginFileData::pfd_Structures);
+  AddRecords(context, msg::kUserStructures, HIK_USERSTRUCTURE, &PluginFileData::pfd_Structures,
+             &HelpNameIndex::structures);
 }
 
 void AddUserUnions(HelpContext& context) {
-  AddRecords(context, msg::kUserUnions, HIK_USERUNION, &PluginFileData::pfd_Unions);
+  AddRecords(context, msg::kUserUnions, HIK_USERUNION, &PluginFileData::pfd_Unions,
+             &HelpNameIndex::unions);
 }
 
 void AddUserFunctions(HelpContext& context) {
@@ -144,14 +177,17 @@ void AddUserDefines(HelpContext& context) {
   HelpCategory category(context, msg::kUserDefines);
   ForEachDocument(context, context.objectWord.empty(), [&](HostFile* file) {
     if (!file->hf_FileData) return;
-    for (const Function* record : file->hf_FileData->pfd_Defines) {
-      if (!context.Matches(record->func_Name)) continue;
-      ListNode* entry = AddRecord(context, category, HIK_USERDEFINE, record, nullptr);
-      if (entry && !record->func_Text.empty()) {
-        category.AddMemberLine(entry, record->func_Text,
-                               SameName(record->func_Name, context.word, context.caseSensitive));
-      }
-    }
+    ForEachCandidate(context, file, file->hf_FileData->pfd_Defines, &HelpNameIndex::defines,
+                     [&](const Function* record) {
+                       if (!context.Matches(record->func_Name)) return;
+                       ListNode* entry =
+                           AddRecord(context, category, HIK_USERDEFINE, record, nullptr);
+                       if (entry && !record->func_Text.empty()) {
+                         category.AddMemberLine(
+                             entry, record->func_Text,
+                             SameName(record->func_Name, context.word, context.caseSensitive));
+                       }
+                     });
   });
   category.Close();
 }
@@ -175,6 +211,15 @@ void AddUserEnumerations(HelpContext& context) {
   };
   ForEachDocument(context, context.objectWord.empty(), [&](HostFile* file) {
     if (!file->hf_FileData) return;
+    const HelpNameIndex* index = context.word.empty() ? nullptr : HelpIndexOf(file);
+    if (index) {
+      std::vector<uint32_t> places;
+      index->values.Candidates(context.word, context.call, places);
+      for (uint32_t place : places) {
+        add(index->valueList[place].first, *index->valueList[place].second);
+      }
+      return;
+    }
     for (const Function* record : file->hf_FileData->pfd_Enumerations) {
       if (record->func_Kind == FK_ENUMERATION && record->func_Constants) {
         for (const Function* value : *record->func_Constants) add(value, record->func_Name);

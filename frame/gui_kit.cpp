@@ -3,6 +3,7 @@
 #include "frame/catalog.h"
 #include "frame/globals.h"
 #include "frame/library.h"
+#include "host/dos.h"
 
 namespace vendral {
 
@@ -20,7 +21,7 @@ Gadget* Make(GadgetClass* cls, const GadgetSpec& spec) {
 
 bool GuiClasses::complete() const {
   return window && layout && button && string && integer && checkbox && chooser && clicktab &&
-         listbrowser && space && label;
+         listbrowser && space && label && richedit && radiobutton;
 }
 
 GuiClasses GetGuiClasses(const LibraryBase* base) {
@@ -35,6 +36,8 @@ GuiClasses GetGuiClasses(const LibraryBase* base) {
   gui.listbrowser = ClassNamed(base, "gadgets/listbrowser.gadget");
   gui.space = ClassNamed(base, "gadgets/space.gadget");
   gui.label = ClassNamed(base, "images/label.image");
+  gui.richedit = ClassNamed(base, "gadgets/richeditor.gadget");
+  gui.radiobutton = ClassNamed(base, "gadgets/radiobutton.gadget");
   if (IIntuition) gui.button = IIntuition->PublicClass("button.gadget");
   return gui;
 }
@@ -52,6 +55,17 @@ Gadget* NewButton(const GuiClasses& gui, uint32_t id, const std::string& label,
   GadgetSpec spec;
   spec.id = id;
   spec.label = label;
+  spec.hint = hint;
+  spec.disabled = disabled;
+  return Make(gui.button, spec);
+}
+
+Gadget* NewNamedButton(const GuiClasses& gui, uint32_t id, const std::string& label,
+                       const std::string& name, const std::string& hint, bool disabled) {
+  GadgetSpec spec;
+  spec.id = id;
+  spec.label = label;
+  spec.name = name;
   spec.hint = hint;
   spec.disabled = disabled;
   return Make(gui.button, spec);
@@ -128,6 +142,53 @@ Gadget* NewListBrowser(const GuiClasses& gui, uint32_t id, const std::string& la
   return Make(gui.listbrowser, spec);
 }
 
+Gadget* NewColumnList(const GuiClasses& gui, uint32_t id, const std::string& name, NodeList* list,
+                      int32_t columns, const std::string& hint, bool multiSelect, bool readOnly) {
+  GadgetSpec spec;
+  spec.name = name;
+  spec.id = id;
+  spec.list = list;
+  spec.number = -1;
+  spec.columns = columns;
+  spec.hint = hint;
+  spec.multiSelect = multiSelect;
+  spec.readOnly = readOnly;
+  return Make(gui.listbrowser, spec);
+}
+
+Gadget* NewSortableList(const GuiClasses& gui, uint32_t id, const std::string& name, NodeList* list,
+                        const std::vector<std::string>& titles, const std::string& hint,
+                        bool readOnly) {
+  GadgetSpec spec;
+  spec.name = name;
+  spec.id = id;
+  spec.list = list;
+  spec.number = -1;
+  spec.columns = static_cast<int32_t>(titles.size());
+  spec.columnTitles = titles;
+  spec.sortable = true;
+  spec.hint = hint;
+  spec.readOnly = readOnly;
+  return Make(gui.listbrowser, spec);
+}
+
+Gadget* NewRichEdit(const GuiClasses& gui, uint32_t id, const std::string& name,
+                    const std::string& text, const std::string& hint) {
+  GadgetSpec spec;
+  spec.id = id;
+  spec.name = name;
+  spec.text = text;
+  spec.hint = hint;
+  spec.maxChars = 0x7fffffff;
+  return Make(gui.richedit, spec);
+}
+
+Gadget* NewLabel(const GuiClasses& gui, const std::string& text) {
+  GadgetSpec spec;
+  spec.label = text;
+  return Make(gui.label, spec);
+}
+
 Gadget* NewSpace(const GuiClasses& gui) {
   return Make(gui.space, GadgetSpec{});
 }
@@ -141,6 +202,50 @@ bool Add(Gadget* group, Gadget* child, const char* label) {
 void AddHelpMenu(const LibraryBase* base, WindowSpec& spec) {
   spec.menuTitle = "Corvane";
   spec.menu = {MenuItemSpec{GetHostString(base, msg::kHelpMenuItem), "H", "tbimages:help"}};
+}
+
+bool RunModal(GuiWindow* window, const bool& done,
+              const std::function<void(uint32_t input, uint16_t code)>& handle,
+              const bool* changed) {
+  if (!window || !window->Open()) return false;
+  while (!done) {
+    if (!window->WaitInput()) break;
+    uint16_t code = 0;
+    uint32_t input;
+    while (!done && (input = window->HandleInput(&code)) != WMHI_LASTMSG) handle(input, code);
+    if (changed) window->SetChanged(*changed);
+  }
+  return true;
+}
+
+ListNode* RowAt(NodeList* list, int32_t index) {
+  if (!list || index < 0) return nullptr;
+  for (ListNode& node : *list) {
+    if (index-- == 0) return &node;
+  }
+  return nullptr;
+}
+
+int32_t IndexOf(const NodeList* list, const ListNode* row) {
+  if (!list) return -1;
+  int32_t index = 0;
+  for (const ListNode& node : *list) {
+    if (&node == row) return index;
+    ++index;
+  }
+  return -1;
+}
+
+void RemoveRow(Gadget* gadget, NodeList* list, const ListNode* row) {
+  if (gadget) gadget->SetList(nullptr);
+  list->remove_if([&](const ListNode& node) { return &node == row; });
+  if (gadget) gadget->SetList(list);
+}
+
+std::string JoinedPath(const std::string& drawer, const std::string& file) {
+  std::string path = drawer;
+  IDOS->AddPart(path, file, 2048);
+  return path;
 }
 
 }  // namespace vendral

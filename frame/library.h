@@ -37,6 +37,9 @@ struct LibraryBase : PluginLibrary {
   Catalog* lb_Catalog = nullptr;      // "Vendral.catalog"
   Menu* lb_MenuStrip = nullptr;
   ErrorHelpList* lb_ErrorHelp = nullptr;
+  // The settings window's target copies (user value the target) while it
+  // is open: the names a target being edited must not take.
+  const NodeList* lb_TargetsInEdit = nullptr;
   // The dictionary current for all projects of this kind, or none.
   LexDictionary* lb_Dictionary = nullptr;
 };

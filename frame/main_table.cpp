@@ -51,6 +51,8 @@ void FillMainInterface(PluginInterface* iface, LibraryBase* base) {
   FillDictionarySlots(iface);
   FillSettingsSlots(iface);
   FillToolSlots(iface);
+  FillImportSlots(iface);
+  FillHelpSlots(iface);
 }
 
 }  // namespace vendral

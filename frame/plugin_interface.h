@@ -74,12 +74,15 @@ struct PluginInterface {
                                       HostFile* file);
   /* 23 */ void (*ConfirmBuildDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                           const char* question, uint16_t useCurrent);
-  /* 24 */ SlotMethod UpdateHelpList;
+  /* 24 */ uint32_t (*UpdateHelpList)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      const char* text, int32_t cursor, uint16_t caseSensitive,
+                                      int32_t* count, int32_t* scroll);
   /* 25 */ SlotMethod Empty25;
   /* 26 */ NodeList* (*GetIndentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 27 */ NodeList* (*GetOutdentRules)(PluginInterface* self, HostApp* app, PluginData* data);
   /* 28 */ uint32_t (*UseTabIndent)(PluginInterface* self, HostApp* app, PluginData* data);
-  /* 29 */ SlotMethod SupportsHelpAsYouType;
+  /* 29 */ uint32_t (*SupportsHelpAsYouType)(PluginInterface* self, HostApp* app,
+                                             HostProject* project);
   /* 30 */ LexNode* (*AllocLexNode)(PluginInterface* self, HostApp* app);
   /* 31 */ void (*FreeLexNode)(PluginInterface* self, HostApp* app, LexNode* entry);
   /* 32 */ uint32_t (*GetLexNodeAttrs)(PluginInterface* self, HostApp* app, LexNode* entry,
@@ -87,14 +90,17 @@ struct PluginInterface {
   /* 33 */ int32_t (*LoadDictionary)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 34 */ uint32_t (*SaveDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
                                       LexDictionary* dictionary, uint16_t showProgress);
-  /* 35 */ SlotMethod EditDictionary;
+  /* 35 */ uint32_t (*EditDictionary)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      LexNode** entry);
   /* 36 */ void (*FreeFunctionExtra)(PluginInterface* self, HostApp* app, Function* function);
   /* 37 */ SlotMethod Empty37;
-  /* 38 */ SlotMethod ChooseHelpItem;
-  /* 39 */ SlotMethod ClearHelpList;
+  /* 38 */ uint32_t (*ChooseHelpItem)(PluginInterface* self, HostApp* app, HostProject* project,
+                                      ListNode* node, uint16_t qualifier);
+  /* 39 */ void (*ClearHelpList)(PluginInterface* self, HostApp* app, NodeList* list);
   /* 40 */ uint32_t (*OpenFileAction)(PluginInterface* self, HostApp* app, HostProject* project,
                                       HostFile* file);
-  /* 41 */ SlotMethod ImportProject;
+  /* 41 */ uint32_t (*ImportProject)(PluginInterface* self, HostApp* app, HostProject* project,
+                                     const char* path, uintptr_t entryKind);
   /* 42 */ LexNode* (*FindDefinition)(PluginInterface* self, HostApp* app, HostProject* project,
                                       const char* word);
   /* 43 */ void (*ReloadPluginDefaults)(PluginInterface* self, HostApp* app, HostProject* project,
@@ -135,7 +141,8 @@ struct PluginInterface {
                                       const TagItem* tags);
   /* 64 */ void (*FreeTarget)(PluginInterface* self, BuildTarget* target);
   /* 65 */ BuildTarget* (*AllocTarget)(PluginInterface* self, const char* name);
-  /* 66 */ SlotMethod EditTargets;
+  /* 66 */ uint32_t (*EditTargets)(PluginInterface* self, HostApp* app, HostProject* project,
+                                   BuildTarget* target, int32_t isNew);
   /* 67 */ uint32_t (*AddPendingFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 68 */ uint32_t (*AssignNewFiles)(PluginInterface* self, HostApp* app, HostProject* project);
   /* 69 */ SlotMethod Empty69;

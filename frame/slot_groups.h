@@ -15,6 +15,8 @@ void FillMakefileSlots(PluginInterface* iface);     // main/compiler: the Makefi
 void FillDictionarySlots(PluginInterface* iface);   // main/dictionary
 void FillSettingsSlots(PluginInterface* iface);     // settings
 void FillToolSlots(PluginInterface* iface);         // tools: editor and file-node menus
+void FillImportSlots(PluginInterface* iface);       // import
+void FillHelpSlots(PluginInterface* iface);         // help
 
 // Frees the current dictionary, whatever its use count, when the library goes.
 void ReleaseCurrentDictionary(LibraryBase* base);

@@ -7,6 +7,7 @@
 #include "host/services/dictionary_services.h"
 #include "host/services/document_services.h"
 #include "host/services/file_services.h"
+#include "host/services/help_services.h"
 #include "host/services/list_services.h"
 #include "host/services/makefile_services.h"
 #include "host/services/menu_services.h"
@@ -30,6 +31,7 @@ class HostServices : public Interface,
                      public DictionaryServices,
                      public DocumentServices,
                      public QuickLinkServices,
+                     public HelpServices,
                      public TextServices,
                      public MenuServices,
                      public ProgramServices {};

@@ -15,6 +15,8 @@ struct BuildTarget;
 struct HostProject;
 struct HostFile;
 struct Function;
+struct DosLock;
+struct LexNode;
 
 // Quick-Link entries; the records are freed through the host's FreeFunctionList.
 using FunctionList = std::list<Function*>;
@@ -38,6 +40,7 @@ constexpr uint32_t LNF_HIDDEN = 0x1;
 constexpr uint32_t LNF_HASCHILDREN = 0x2;
 constexpr uint32_t LNF_SHOWCHILDREN = 0x4;
 constexpr uint32_t LNF_SELECTED = 0x8;
+constexpr uint32_t LNF_READONLY = 0x10;
 
 using NodeList = std::list<ListNode>;
 
@@ -149,6 +152,20 @@ struct EditorPanel {
   int32_t ep_Shown = 0;
   std::string ep_StartFold;
   std::string ep_EndFold;
+  // The dictionary entry whose help the help list's button shows, or none.
+  const LexNode* ha_HelpTarget = nullptr;
+  // The current document changed since its last scan; what the host last
+  // did about scanning it (3: rescanned for help as you type).
+  int32_t ep_ScanPending = 0;
+  int32_t ep_ScanState = 0;
+};
+
+// The help-as-you-type list: headings, entries and member lines whose user
+// value is a HelpItem (host/help_list.h), and the help button's text.
+struct HelpListPanel {
+  NodeList hl_Nodes;
+  std::string hl_ButtonText;  // empty: no button
+  int32_t hl_Shown = 0;       // shown since it was last filled
 };
 
 // The build output window: its checkbox that switches the build log.
@@ -162,6 +179,7 @@ struct HostApp {
   EditorPanel ha_Editor;
   OutputPanel ha_OutputWindow;
   QuickLinkPanel ha_QuickLink;
+  HelpListPanel ha_HelpList;
   MainWindow ha_MainWindow;
   std::string ha_ScreenName;
   std::string ha_ConfigDir;  // AmigaDOS path
@@ -191,6 +209,8 @@ struct HostFile {
   PluginFileData* hf_FileData = nullptr;
   PluginInterface* hf_Owner = nullptr;
   PluginData* hf_PluginData = nullptr;
+  // Opened to show a system structure's header: the editor keeps it read-only.
+  int32_t hf_SystemHeader = 0;
 };
 
 // The message location hung on a row of the build output.
@@ -210,6 +230,7 @@ struct HostProject {
   std::string hp_Name;
   std::string hp_FileName;
   std::string hp_Directory;
+  DosLock* hp_DirLock = nullptr;  // on hp_Directory, or none; the host frees it with the project
   PluginInterface* hp_Plugin = nullptr;
   std::string hp_Compiler;
   std::string hp_Debugger;

@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan, and runs one.
 # Usage: scripts/fuzz.sh [TARGET] [SECONDS] [extra libFuzzer flags]
 #   TARGET: scan_source (the Quick-Link scanner, the default), load_dictionary
-#   (the dictionary file reader) or parse_interface (interface descriptions and
-#   autodocs). SECONDS defaults to 600.
+#   (the dictionary file reader), parse_interface (interface descriptions and
+#   autodocs), import_project (StormC project files) or update_help_list (help
+#   as you type at random cursor places). SECONDS defaults to 600.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=scan_source
@@ -41,6 +42,15 @@ case $target in
   parse_interface)
     cp "$root"/main/dictionary/testdata/fuzz_interface/* "$corpus"/
     extra=(-dict="$root/main/dictionary/Dictionary_fuzz.dict" -max_len=65536)
+    ;;
+  import_project)
+    cp "$root"/import/testdata/fuzz/* "$corpus"/
+    extra=(-dict="$root/import/ImportProject_fuzz.dict" -max_len=65536)
+    ;;
+  update_help_list)
+    # An options byte and two cursor bytes, then the document.
+    cp "$root"/help/fuzzdata/* "$corpus"/
+    extra=(-dict="$root/main/GetFunctions/ScanSource_fuzz.dict" -max_len=16384)
     ;;
   *)
     echo "fuzz.sh: unknown target $target" >&2

@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # qt6-base-dev: the desktop GUI back end; xvfb and xauth: a display for its
-# tests; fonts-dejavu-core: readable labels in the screenshots.
+# tests; fonts-dejavu-core: readable labels in the screenshots;
+# libncurses-dev: corvane complete --interactive; tmux: its test.
 packages=(g++ make cmake libgtest-dev libgmock-dev libpugixml-dev libbenchmark-dev
-  qt6-base-dev xvfb xauth fonts-dejavu-core)
+  qt6-base-dev xvfb xauth fonts-dejavu-core libncurses-dev tmux)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

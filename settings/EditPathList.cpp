@@ -27,23 +27,6 @@ struct PathEditor {
   const char* Text(CatString string) const { return GetString(base, string); }
 };
 
-ListNode* RowAt(NodeList* list, int32_t index) {
-  if (index < 0) return nullptr;
-  for (ListNode& node : *list) {
-    if (index-- == 0) return &node;
-  }
-  return nullptr;
-}
-
-int32_t IndexOf(NodeList* list, const ListNode* row) {
-  int32_t index = 0;
-  for (ListNode& node : *list) {
-    if (&node == row) return index;
-    ++index;
-  }
-  return -1;
-}
-
 void AddPath(PathEditor& e) {
   e.host->SetWindowBusy(e.app, e.window, 1);
   FileRequestResult* chosen = e.host->FileRequest(
@@ -66,11 +49,8 @@ void AddPath(PathEditor& e) {
 
 void RemovePath(PathEditor& e) {
   if (!e.row) return;
-  e.listGadget->SetList(nullptr);
-  ListNode* row = e.row;
-  e.list->remove_if([&](const ListNode& node) { return &node == row; });
+  RemoveRow(e.listGadget, e.list, e.row);
   e.row = nullptr;
-  e.listGadget->SetList(e.list);
   e.remove->SetDisabled(true);
   e.host->UpdateMoveButtons(e.window, e.up, e.down, e.list, nullptr);
   e.changed = true;
@@ -167,17 +147,8 @@ int32_t EditPathList(LibraryBase* base, HostApp* app, NodeList* list, const char
     gui.layout->DisposeObject(root);
     return 0;
   }
-  if (e.window->Open()) {
-    while (!e.done) {
-      if (!e.window->WaitInput()) break;
-      uint16_t code = 0;
-      uint32_t input;
-      while (!e.done && (input = e.window->HandleInput(&code)) != WMHI_LASTMSG) {
-        Handle(e, input, code);
-      }
-      e.window->SetChanged(e.changed);
-    }
-  }
+  RunModal(
+      e.window, e.done, [&](uint32_t input, uint16_t code) { Handle(e, input, code); }, &e.changed);
   gui.window->DisposeWindow(e.window);
   return e.changed ? 1 : 0;
 }

@@ -5,13 +5,29 @@
 #include <strings.h>
 
 #include "frame/globals.h"
+#include "settings/MakefileEditors.h"
 #include "settings/SettingsTexts.h"
 #include "settings/SettingsWindow.h"
+#include "targets/EditTargets.h"
 #include "targets/targets.h"
 
 namespace vendral {
 
 namespace {
+
+// Target names are checked against the copies while the window is open.
+class TargetsInEdit {
+ public:
+  TargetsInEdit(PluginInterface* self, const NodeList* rows) : self_(self) {
+    SetTargetsInEdit(self_, rows);
+  }
+  ~TargetsInEdit() { SetTargetsInEdit(self_, nullptr); }
+  TargetsInEdit(const TargetsInEdit&) = delete;
+  TargetsInEdit& operator=(const TargetsInEdit&) = delete;
+
+ private:
+  PluginInterface* self_;
+};
 
 const char* const kHelpAnchors[] = {
     "projectinfo.html#general", "projectinfo.html#buildscript", "projectinfo.html#compiler",
@@ -132,9 +148,27 @@ void FreeTargetCopies(SettingsWindow& w) {
   w.targets.clear();
 }
 
+namespace {
+
+// One Makefile content editor without the settings window, as its
+// "Configure" button opens it.
+uint16_t OpenContentEditor(PluginInterface* self, HostApp* app, HostProject* project,
+                           int32_t page) {
+  uint32_t changed = page == kContentEditorRules      ? EditCustomRules(self, app, project)
+                     : page == kContentEditorIncludes ? EditCustomIncludes(self, app, project)
+                                                      : EditCustomVariables(self, app, project);
+  if (changed) project->hp_Flags |= PRJF_MAKESTALE;
+  return changed ? 1 : 0;
+}
+
+}  // namespace
+
 uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* project,
                              PluginData* settings, int32_t page) {
   if (!self || !app || !project || !settings) return 0;
+  if (page >= kContentEditorRules && page <= kContentEditorVariables) {
+    return OpenContentEditor(self, app, project, page);
+  }
   SettingsWindow w;
   w.self = self;
   w.base = BaseOf(self);
@@ -174,6 +208,7 @@ uint16_t OpenProjectSettings(PluginInterface* self, HostApp* app, HostProject* p
   if (w.window->Open()) {
     if (page == kSettingsGeneral && w.name) w.window->ActivateGadget(w.name);
     w.host->LockGUI(app);
+    TargetsInEdit copies(self, &w.targets);
     RunEventLoop(w);
     w.host->UnlockGUI(app);
   }

@@ -25,13 +25,6 @@ bool Differs(const std::string& a, const std::string& b, bool ignoreCase) {
   return ignoreCase ? strcasecmp(a.c_str(), b.c_str()) != 0 : a != b;
 }
 
-// A requester's drawer joined with its file as AmigaDOS adds a path part.
-std::string Joined(const std::string& drawer, const std::string& file) {
-  std::string path = drawer;
-  IDOS->AddPart(path, file, kPathSize);
-  return path;
-}
-
 // A drawer from a requester; empty when cancelled.
 std::string AskDrawer(SettingsWindow& w, const std::string& start) {
   FileRequestResult* chosen =
@@ -94,7 +87,7 @@ void AskFileFor(SettingsWindow& w, Gadget* field, const FileButton& button,
       w.host->FileRequest(w.app->ha_ScreenName.c_str(), w.Text(button.title), 0, button.pattern,
                           drawer.c_str(), file.c_str(), 0);
   if (!chosen) return;
-  std::string path = Joined(chosen->fr_Drawer, chosen->fr_File);
+  std::string path = JoinedPath(chosen->fr_Drawer, chosen->fr_File);
   w.host->FreeFileRequest(chosen);
   field->SetText(path);
   if (Differs(path, stored, button.ignoreCase)) MarkChange(w);
@@ -113,7 +106,7 @@ void VcsPluginButton(SettingsWindow& w) {
       w.host->FileRequest(w.app->ha_ScreenName.c_str(), w.Text(msg::kSelectSyncPlugin), 0,
                           "#?.syncplugin", drawer.c_str(), file.c_str(), 0);
   if (!chosen) return;
-  std::string path = Joined(chosen->fr_Drawer, chosen->fr_File);
+  std::string path = JoinedPath(chosen->fr_Drawer, chosen->fr_File);
   w.host->FreeFileRequest(chosen);
   if (Differs(path, stored, true)) {
     MarkChange(w);
@@ -189,21 +182,13 @@ void AddRule(SettingsWindow& w, NodeList& rules, Gadget* list, CatString questio
   MarkChange(w);
 }
 
-ListNode* RowAt(NodeList& list, int32_t index) {
-  if (index < 0) return nullptr;
-  for (ListNode& node : list) {
-    if (index-- == 0) return &node;
-  }
-  return nullptr;
-}
-
 void RemoveRule(SettingsWindow& w) {
   NodeList& indents = w.settings->pd_Indents;
   NodeList& outdents = w.settings->pd_Outdents;
-  bool fromIndents = RowAt(indents, w.indents->Number()) != nullptr;
+  bool fromIndents = RowAt(&indents, w.indents->Number()) != nullptr;
   NodeList& list = fromIndents ? indents : outdents;
   Gadget* gadget = fromIndents ? w.indents : w.outdents;
-  ListNode* row = RowAt(list, gadget->Number());
+  ListNode* row = RowAt(&list, gadget->Number());
   if (!row) return;
   gadget->SetList(nullptr);
   list.remove_if([&](const ListNode& node) { return &node == row; });
@@ -240,7 +225,7 @@ void AddLextraButton(SettingsWindow& w) {
     FileRequestResult* chosen = w.host->FileRequest(
         w.app->ha_ScreenName.c_str(), w.Text(msg::kSelectLextra), 0, "#?.lextra", "", "", 0);
     if (chosen) {
-      std::string path = Joined(chosen->fr_Drawer, chosen->fr_File);
+      std::string path = JoinedPath(chosen->fr_Drawer, chosen->fr_File);
       w.host->FreeFileRequest(chosen);
       w.lextras->SetList(nullptr);
       AddLextra(w.self, w.app, w.project, path);

@@ -26,7 +26,7 @@ struct EditorCall {
   int32_t isNew = 0;
 };
 std::vector<EditorCall> g_editorCalls;
-uintptr_t g_editorAnswer = 1;
+uint32_t g_editorAnswer = 1;
 
 class SettingsTest : public testsupport::PluginFixture {
  protected:
@@ -218,14 +218,14 @@ TEST_F(SettingsTest, DeletingEveryTargetThenDiscarding) {
 
 TEST_F(SettingsTest, NewAndEditedTargetsGetTheCompilerAsLinker) {
   struct Recorder {
-    static uintptr_t Edit(PluginInterface* self, HostApp* app, HostProject* project,
-                          BuildTarget* target, int32_t isNew) {
+    static uint32_t Edit(PluginInterface* self, HostApp* app, HostProject* project,
+                         BuildTarget* target, int32_t isNew) {
       (void)self, (void)app, (void)project;
       g_editorCalls.push_back({target->bt_Linker, target->bt_Flags, isNew});
       return g_editorAnswer;
     }
   };
-  main()->EditTargets = reinterpret_cast<SlotMethod>(&Recorder::Edit);
+  main()->EditTargets = &Recorder::Edit;
   record().hp_Targets.front()->bt_Linker.clear();
   record().hp_Flags = PRJF_AUTOMAKE;
   EXPECT_EQ(Run("page compiler\nchoose \"_Compiler name:\" \"Specify >>\"\n"
@@ -246,14 +246,27 @@ TEST_F(SettingsTest, NewAndEditedTargetsGetTheCompilerAsLinker) {
 TEST_F(SettingsTest, NewTargetNotAcceptedIsDropped) {
   g_editorAnswer = 0;
   struct Recorder {
-    static uintptr_t Edit(PluginInterface*, HostApp*, HostProject*, BuildTarget*, int32_t) {
+    static uint32_t Edit(PluginInterface*, HostApp*, HostProject*, BuildTarget*, int32_t) {
       return g_editorAnswer;
     }
   };
-  main()->EditTargets = reinterpret_cast<SlotMethod>(&Recorder::Edit);
+  main()->EditTargets = &Recorder::Edit;
   EXPECT_EQ(Run("page targets\npress _New\nshow\nclose\n"), 0);
   EXPECT_FALSE(Shows("demo_new_target"));
   EXPECT_EQ(record().hp_Targets.size(), 2u);
+}
+
+// Names are checked against the window's copies, not the saved targets.
+TEST_F(SettingsTest, TargetRenamedToANameAnotherCopyTook) {
+  record().hp_Flags = PRJF_AUTOMAKE;
+  EXPECT_EQ(Run("page targets\nselect Targets demo\npress _Edit...\ntype \"_Target Name\" x\n"
+                "key return\nselect Targets tool\npress _Edit...\ntype \"_Target Name\" X\n"
+                "key return\nanswer O_K\ntype \"_Target Name\" demo\nkey return\nkey return\n"),
+            1);
+  EXPECT_TRUE(Shows("A target named \\\"X\\\" exists already."));
+  ASSERT_EQ(record().hp_Targets.size(), 2u);
+  EXPECT_EQ(record().hp_Targets.front()->bt_Name, "x");
+  EXPECT_EQ(record().hp_Targets.back()->bt_Name, "demo");
 }
 
 TEST_F(SettingsTest, WBStartupReplacesDonotwait) {

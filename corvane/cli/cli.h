@@ -55,6 +55,7 @@ int RunAttrs(Context& context);
 int RunQuickLink(Context& context);
 int RunMenu(Context& context);
 int RunTool(Context& context);
+int RunComplete(Context& context);
 int RunPath(Context& context);
 int RunClassify(Context& context);
 int RunNew(Context& context);
@@ -73,9 +74,15 @@ int RunDictInfo(Context& context, const std::vector<std::string>& args);
 int RunDictLookup(Context& context, const std::vector<std::string>& args);
 int RunDictFind(Context& context, const std::vector<std::string>& args);
 int RunDictAddLextra(Context& context, const std::vector<std::string>& args);
+int RunDictEdit(Context& context, const std::vector<std::string>& args);
 int RunAdd(Context& context);
 int RunRemove(Context& context);
 int RunTarget(Context& context);
 int RunSettings(Context& context);
+int RunTargets(Context& context);
+int RunRules(Context& context);
+int RunIncludes(Context& context);
+int RunVariables(Context& context);
+int RunImport(Context& context);
 
 }  // namespace corvane::cli

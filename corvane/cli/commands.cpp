@@ -49,6 +49,28 @@ const std::vector<Command>& Commands() {
        "  --profile amigaos  the plug-in's AmigaOS tools, for an SDK behind the SDK: assign\n"
        "  --force            replace an existing PROJECT.qpx\n",
        RunNew},
+      {"import", "import FILE [-o PROJECT.qpx] [--profile linux|amigaos] [--answer N]... [--force]",
+       "Make a project from a StormC project file (NAME.\xC2\xB6).",
+       "The plug-in's import entries say which files they take: the StormC entry takes\n"
+       "names ending in \".\xC2\xB6\" (the pilcrow, written in UTF-8 or as the Latin-1 byte\n"
+       "0xB6). The project is made as \"new\" makes one for the profile; the sources and\n"
+       "headers the StormC file lists are added, named from its directory, and the\n"
+       "sources go into the default target. A listed file that is missing, a directory,\n"
+       "listed twice or named so that make cannot name it is skipped with a line on the\n"
+       "error stream. The project's directory is the StormC file's. The SDK dictionary\n"
+       "is loaded; when it is missing or old, the plug-in asks whether to build it (a\n"
+       "build asks for its options as \"dict build\" does; without a terminal, those it\n"
+       "offers are taken). The import stands whatever the answer.\n"
+       "  -o PROJECT.qpx     where to save (default: beside FILE, named as the import\n"
+       "                     names the project: Demo.\xC2\xB6 gives Demo.qpx)\n"
+       "  --profile linux    the machine's gcc and make (default); amigaos the plug-in's\n"
+       "                     AmigaOS tools\n"
+       "  --answer N         answer the next question with button N (1 = leftmost,\n"
+       "                     0 = rightmost); repeatable\n"
+       "  --force            replace an existing project file\n"
+       "Exit status: 0 imported, 1 not a StormC project or nothing in it to import,\n"
+       "2 bad usage, no such file, a name no import takes, or the project file exists.\n",
+       RunImport},
       {"add", "add PROJECT.qpx FILE... [--target NAME]", "Add files to a project.",
        "FILES are named from the project's directory and must exist. Sources join the\n"
        "target NAME as objects and linker objects as libraries; without --target they\n"
@@ -187,6 +209,36 @@ const std::vector<Command>& Commands() {
        "result instead. --answer N and --text TEXT as for \"menu\". Exit status 1\n"
        "when the tool changed or found nothing.\n",
        RunTool},
+      {"targets", "targets PROJECT.qpx [--target NAME | --new] [--script FILE|-] [--visible]",
+       "Open the target editor.",
+       "Shows the target editor the settings window opens, on the target NAME, on a\n"
+       "new target (--new), or else on the first target (a new one when the project\n"
+       "has none): its name, linker, switches, options, and the objects and\n"
+       "libraries it is linked from. The project file is saved when the editor is\n"
+       "confirmed (a new target is then added).\n"
+       "  --script FILE   follow a script instead of a person (- for standard input);\n"
+       "                  see docs/gui-scripts.md\n"
+       "  --visible       with --script: drive the desktop GUI itself\n"
+       "Exit status: 0 the window closed, 1 the project could not be saved, 2 bad\n"
+       "usage, no display, or a script step that could not be followed.\n",
+       RunTargets},
+      {"rules", "rules PROJECT.qpx [--script FILE|-] [--visible]", "Open the custom rules editor.",
+       "Shows the custom Makefile rules window the settings window opens: new rules,\n"
+       "their dependencies, commands and when they run, their order, and \"_Run\".\n"
+       "The window works on a copy; \"O_K\" takes it and the project file is saved.\n"
+       "Options and exit status as for \"targets\".\n",
+       RunRules},
+      {"includes", "includes PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom includes editor.",
+       "Shows the window of the files the Makefile includes, as the settings window\n"
+       "opens it. Options and exit status as for \"targets\".\n",
+       RunIncludes},
+      {"variables", "variables PROJECT.qpx [--script FILE|-] [--visible]",
+       "Open the custom variables editor.",
+       "Shows the window of the variables the Makefile defines (a disabled one is\n"
+       "written commented out), as the settings window opens it. Options and exit\n"
+       "status as for \"targets\".\n",
+       RunVariables},
       {"path", "path unix|amiga PATH", "Convert a path between AmigaDOS and make's form.",
        "Prints the plug-in's conversion of PATH: \"unix\" gives the form make and GCC use\n"
        "(Work:src/x.c -> /Work/src/x.c, / -> ../), \"amiga\" the AmigaDOS form of a path\n"
@@ -234,10 +286,39 @@ const std::vector<Command>& Commands() {
        "                    object per file, {\"file\": PATH, \"nodes\": [...]}, or\n"
        "                    {\"file\": PATH, \"error\": TEXT} for a file not read\n",
        RunQuickLink},
-      {"dict", "dict build|info|lookup|find|add-lextra ...",
+      {"complete",
+       "complete FILE (--offset N | --line L --column C) [--project PROJECT.qpx] "
+       "[--case-sensitive] [--json] [--choose K [--shift] [--write]] | "
+       "complete --interactive FILE [--project PROJECT.qpx] [--case-sensitive]",
+       "Show the help-as-you-type list at a place in a file, and choose from it.",
+       "Loads the project's headers and sources (scanned for their functions, structures,\n"
+       "defines, ...) and the dictionary, puts the cursor at the place and prints the\n"
+       "list as the host shows it: numbered nodes, headings, entries with the name (and\n"
+       "a marked argument) standing out, member lines (\"(hidden)\" until their entry\n"
+       "shows them) and the help button. Without a project the file is read on its own\n"
+       "with function prototypes and the library interface shown.\n"
+       "  --offset N        the cursor at byte N (from 0)\n"
+       "  --line L --column C  the cursor at line L, column C (both from 1; a tab\n"
+       "                    widens the column as the editor does)\n"
+       "  --case-sensitive  names must match in case too\n"
+       "  --json            the result and every node: generation, flags, kind, name,\n"
+       "                    text, file, line, score and the label's parts\n"
+       "  --choose K        choose node K: prints the document's text after the\n"
+       "                    insertion, the document and line shown, or the help shown\n"
+       "  --shift           choose with Shift held: show the definition or the help\n"
+       "  --write           save the changed document (in one step, keeping its mode)\n"
+       "  --interactive     edit FILE in the terminal with the list under the cursor\n"
+       "                    line: arrows and Return pick an entry, Alt+Return (or\n"
+       "                    Shift+Return where the terminal tells it) jumps, Esc closes\n"
+       "                    the list, Ctrl-S saves, Ctrl-Q quits\n"
+       "Exit status: 0 done (also when the cursor is in a literal and no list is\n"
+       "made), 1 a chosen node did nothing or the file could not be read or written,\n"
+       "2 bad usage.\n",
+       RunComplete},
+      {"dict", "dict build|info|lookup|find|add-lextra|edit ...",
        "Build, inspect and search the SDK dictionary.",
        "build [--functions|--syntax] [--structures] [--defines] [--enumerations]\n"
-       "      [--defaults] [--answer N]...\n"
+       "      [--defaults] [--script FILE|-] [--visible] [--answer N]...\n"
        "    Builds the dictionary from the SDK behind the SDK: assign: the headers of\n"
        "    SDK:include/include_h (and the MUI, newlib and clib2 include directories),\n"
        "    the interface descriptions of SDK:Include/Interfaces and SDK:MUI/xml, and\n"
@@ -245,10 +326,15 @@ const std::vector<Command>& Commands() {
        "    unticked) and skip it: --functions (or --syntax) adds the OS functions to\n"
        "    the syntax file syntax/c.xml, the other three take in the system's\n"
        "    structures, defines and enumerations. --defaults takes the options the\n"
-       "    last build used. Without either the window asks on a terminal. A progress\n"
-       "    bar runs on the error stream; Ctrl-C is its Cancel button and leaves the\n"
-       "    old dictionary and syntax file as they were. The issues met are printed\n"
-       "    at the end. Saved as Dictionaries/Vendral.lex in the configuration.\n"
+       "    last build used. Without either, the options window asks: with --script\n"
+       "    the script drives it (and the issue window), on the desktop when the\n"
+       "    command runs on a terminal with a display (or --visible), else the\n"
+       "    options are asked on the terminal; without a terminal the last build's\n"
+       "    options are taken. A progress bar runs on the error stream; Ctrl-C is\n"
+       "    its Cancel button and leaves the old dictionary and syntax file as they\n"
+       "    were. The issues met are shown at the end, in a window the user sorts\n"
+       "    by issue, file or line (printed when there is no window). Saved as\n"
+       "    Dictionaries/Vendral.lex in the configuration.\n"
        "    Exit status 1 when cancelled or nothing was built, 2 without an SDK.\n"
        "info [--json]\n"
        "    Entries by kind, build options, version, Lextras, file size, load time.\n"
@@ -260,7 +346,13 @@ const std::vector<Command>& Commands() {
        "    and enumerations, then the dictionary's structures, interfaces and\n"
        "    functions, then an include file of that name; and the interface global.\n"
        "add-lextra FILE.lextra\n"
-       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n",
+       "    Adds a Lextra's entries to the dictionary and records it; Ctrl-C cancels.\n"
+       "edit [NAME] [--script FILE|-] [--visible]\n"
+       "    The dictionary editor on the entry NAME (a function or structure of that\n"
+       "    name first), or on a new entry whose kind it asks. \"_Save\" saves the\n"
+       "    dictionary file; \"_Cancel\" leaves it untouched. The desktop GUI with a\n"
+       "    display, the script's steps with --script (docs/gui-scripts.md).\n"
+       "    Exit status 1 without a dictionary or such an entry.\n",
        RunDict},
       {"sdk", "sdk init DIR [--include HEADERS]",
        "Lay out an SDK directory over this machine's headers.",

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <optional>
 
+#include "corvane/cli/desktop.h"
 #include "corvane/cli/dict_support.h"
 #include "corvane/cli/progress_view.h"
 #include "corvane/cli/text_out.h"
+#include "corvane/cli/window_session.h"
 #include "corvane/host/dictionary_view.h"
 #include "frame/plugin_interface.h"
 
@@ -23,6 +25,7 @@ struct Options {
   std::optional<std::vector<bool>> ticks;
   bool defaults = false;
   std::vector<int32_t> answers;
+  WindowOptions window;
 };
 
 bool ParseOptions(Context& context, const std::vector<std::string>& args, Options& o) {
@@ -41,6 +44,7 @@ bool ParseOptions(Context& context, const std::vector<std::string>& args, Option
       box = true;
     }
     if (box) continue;
+    if (TakeWindowOption(args, i, o.window)) continue;
     if (arg == "--defaults") {
       o.defaults = true;
     } else if (arg == "--answer") {
@@ -54,6 +58,13 @@ bool ParseOptions(Context& context, const std::vector<std::string>& args, Option
     std::fprintf(context.err, "corvane %s: --defaults takes no option flags\n", kCommand);
     return false;
   }
+  if ((o.ticks || o.defaults) && (o.window.script || o.window.visible)) {
+    std::fprintf(context.err,
+                 "corvane %s: the option flags and --defaults skip the options window; "
+                 "--script and --visible drive it\n",
+                 kCommand);
+    return false;
+  }
   return true;
 }
 
@@ -64,28 +75,56 @@ int64_t ModifiedAt(const std::string& path) {
   return int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-void PrintIssues(Context& context, const HostApp& app, const TextListShown& shown) {
-  Style style(context.out, !context.global.noColor);
-  std::fprintf(context.out, "%s\n", Latin1ToUtf8(shown.text).c_str());
-  for (const auto& [text, pen] : shown.lines) {
-    Colour colour = pen == app.ha_ErrorPen ? Colour::kRed : Colour::kNone;
-    std::fprintf(context.out, "  %s\n", style.Paint(Latin1ToUtf8(text), colour).c_str());
-  }
-  std::fprintf(context.out, "\n");
-}
-
-// The options chosen, by the names of their flags.
-std::string ChosenOptions(const Dialogs& dialogs) {
+// The options chosen, by the names of their flags: as the host asked for
+// them, else as the dictionary records them. A first build asked in the
+// plug-in's window records none.
+std::string ChosenOptions(const Dialogs& dialogs, const LexDictionary& dictionary) {
   static const char* const kNames[] = {"syntax", "structures", "defines", "enumerations"};
-  if (dialogs.checkBoxesShown().empty()) return "none";
-  const std::vector<CheckBoxItem>& chosen = dialogs.checkBoxesShown().back().chosen;
+  static const uint32_t kFlags[] = {LDB_SYNTAXFUNCTIONS, LDB_STRUCTURES, LDB_DEFINES,
+                                    LDB_ENUMERATIONS};
+  std::vector<bool> ticked;
+  if (!dialogs.checkBoxesShown().empty()) {
+    for (const CheckBoxItem& box : dialogs.checkBoxesShown().back().chosen) {
+      ticked.push_back(box.cb_Checked);
+    }
+  } else if (dictionary.ld_BuildFlags != 0) {
+    for (uint32_t flag : kFlags) ticked.push_back((dictionary.ld_BuildFlags & flag) != 0);
+  } else {
+    return "as chosen in the window";
+  }
   std::string names;
-  for (size_t i = 0; i < chosen.size() && i < std::size(kNames); ++i) {
-    if (!chosen[i].cb_Checked) continue;
+  for (size_t i = 0; i < ticked.size() && i < std::size(kNames); ++i) {
+    if (!ticked[i]) continue;
     if (!names.empty()) names += ", ";
     names += kNames[i];
   }
   return names.empty() ? "none" : names;
+}
+
+// Where the options are asked: the plug-in's window with a script, or on
+// the desktop when a person runs the command (or --visible asks for it);
+// else the host's terminal prompt or the last build's options. False, with
+// the reason printed, when the window was asked for and cannot be had.
+bool ChooseWindow(Context& context, Host& host, const Options& o, gui::ScriptRunner*& runner) {
+  runner = nullptr;
+  if (o.ticks || o.defaults) return true;
+  if (o.window.script) {
+    std::unique_ptr<gui::Backend> backend = MakeWindowBackend(context, kCommand, o.window, runner);
+    if (!backend) return false;
+    host.SetGuiBackend(std::move(backend));
+    return true;
+  }
+  if (!o.window.visible && !isatty(STDIN_FILENO)) return true;
+  std::string why;
+  std::unique_ptr<gui::Backend> desktop =
+      MakeDesktopBackend(std::nullopt, context.out, context.err, why);
+  if (!desktop) {
+    if (!o.window.visible) return true;
+    std::fprintf(context.err, "corvane %s: %s\n", kCommand, why.c_str());
+    return false;
+  }
+  host.SetGuiBackend(std::move(desktop));
+  return true;
 }
 
 void PrintSummary(Context& context, const LexDictionary& dictionary, const std::string& options,
@@ -115,9 +154,12 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
   HostLibrary& library = host->host();
   Dialogs& dialogs = library.dialogs();
   SetUpQuestions(*host, o.answers);
+  gui::ScriptRunner* runner = nullptr;
+  if (!ChooseWindow(context, *host, o, runner)) return kExitUsage;
+  const bool inWindow = host->guiBackend() != nullptr;
   if (o.ticks) {
     dialogs.QueueCheckBoxesAnswer({1, o.ticks});
-  } else if (o.defaults || !isatty(STDIN_FILENO)) {
+  } else if (!inWindow && (o.defaults || !isatty(STDIN_FILENO))) {
     if (!o.defaults) {
       std::fprintf(context.err,
                    "corvane %s: no terminal to ask on; building with the options the last "
@@ -129,7 +171,7 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
   ProgressView view(context.err, !context.global.noColor);
   view.Attach(dialogs);
   dialogs.SetTextListObserver(
-      [&](const TextListShown& shown) { PrintIssues(context, host->app(), shown); });
+      [&](const TextListShown& shown) { PrintBuildIssues(context, host->app(), shown); });
 
   PluginInterface* main = host->main();
   HostApp* app = &host->app();
@@ -143,6 +185,7 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
   }
   const std::string path = DictionaryHostPath(*host);
   const int64_t before = ModifiedAt(path);
+  const size_t progressBefore = dialogs.progressWindows().size();
   const auto started = std::chrono::steady_clock::now();
   uint32_t built = 0;
   {
@@ -160,8 +203,10 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
     for (const ProgressWindow& window : dialogs.progressWindows()) {
       cancelled = cancelled || window.pw_Cancelled;
     }
-    const bool declined =
-        !dialogs.checkBoxesShown().empty() && dialogs.checkBoxesShown().back().answer == 0;
+    // The options are asked before the progress window opens.
+    const bool declined = inWindow ? sdkThere && dialogs.progressWindows().size() == progressBefore
+                                   : !dialogs.checkBoxesShown().empty() &&
+                                         dialogs.checkBoxesShown().back().answer == 0;
     const char* why = !sdkThere   ? "there is no SDK: assign (see corvane sdk init)"
                       : declined  ? "the options were cancelled"
                       : cancelled ? "cancelled; the old dictionary stays"
@@ -173,10 +218,11 @@ int RunDictBuild(Context& context, const std::vector<std::string>& args) {
                  kCommand, path.c_str());
     status = kExitFailed;
   } else {
-    PrintSummary(context, *current, ChosenOptions(dialogs), path);
+    PrintSummary(context, *current, ChosenOptions(dialogs, *current), path);
     std::fprintf(context.err, "corvane %s: %.1f s\n", kCommand, seconds);
   }
   ReleaseDictionary(*host);
+  if (status == kExitOk && runner && runner->failed()) status = kExitUsage;
   return status;
 }
 

@@ -15,7 +15,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"build", RunDictBuild},          {"info", RunDictInfo},
     {"lookup", RunDictLookup},        {"find", RunDictFind},
-    {"add-lextra", RunDictAddLextra},
+    {"add-lextra", RunDictAddLextra}, {"edit", RunDictEdit},
 };
 
 }  // namespace
@@ -23,7 +23,7 @@ constexpr Subcommand kSubcommands[] = {
 int RunDict(Context& context) {
   if (context.args.empty()) {
     std::fprintf(context.err,
-                 "usage: corvane dict build|info|lookup|find|add-lextra ... (see corvane dict "
+                 "usage: corvane dict build|info|lookup|find|add-lextra|edit ... (see corvane dict "
                  "--help)\n");
     return kExitUsage;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "corvane/cli/text_out.h"
 #include "corvane/paths/host_path.h"
 #include "frame/plugin_interface.h"
 
@@ -72,6 +73,16 @@ InterruptAsCancel::InterruptAsCancel(Host& host) : host_(host) {
 InterruptAsCancel::~InterruptAsCancel() {
   sigaction(SIGINT, &previous_, nullptr);
   host_.host().dialogs().SetCancelSource(nullptr);
+}
+
+void PrintBuildIssues(Context& context, const HostApp& app, const TextListShown& shown) {
+  Style style(context.out, !context.global.noColor);
+  std::fprintf(context.out, "%s\n", Latin1ToUtf8(shown.text).c_str());
+  for (const auto& [text, pen] : shown.lines) {
+    Colour colour = pen == app.ha_ErrorPen ? Colour::kRed : Colour::kNone;
+    std::fprintf(context.out, "  %s\n", style.Paint(Latin1ToUtf8(text), colour).c_str());
+  }
+  std::fprintf(context.out, "\n");
 }
 
 bool TakeAnswer(Context& context, const char* command, const std::vector<std::string>& args,

@@ -38,6 +38,9 @@ class InterruptAsCancel {
   struct sigaction previous_ {};
 };
 
+// The issues a dictionary build met, as its list window shows them.
+void PrintBuildIssues(Context& context, const HostApp& app, const TextListShown& shown);
+
 // "--answer N" at args[i]; false with the reason printed when N is no number.
 bool TakeAnswer(Context& context, const char* command, const std::vector<std::string>& args,
                 size_t& i, std::vector<int32_t>& answers);

@@ -1,20 +1,18 @@
 // corvane new: a project made from a directory of C sources.
 #include <filesystem>
 
+#include "corvane/cli/makefile_name.h"
 #include "corvane/cli/name_checks.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
 #include "corvane/host/project_file.h"
 #include "corvane/host/project_new.h"
-#include "main/compiler/MakefileOwner.h"
 
 namespace corvane::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kPathSize = 2048;
 
 struct NewArgs {
   std::string projectFile, dir, name, profileText = "linux";
@@ -101,28 +99,6 @@ bool CheckNames(Context& context, Project& project) {
     }
   }
   return true;
-}
-
-// Next to a Makefile of the directory's own (make -f needs the case of the
-// name, but AmigaDOS names ignore it) the project's gets a name of its own.
-void ChooseMakefileName(Host& host, Context& context, HostProject& p) {
-  std::string foreign;
-  std::string name = p.hp_MakefileName;
-  for (int n = 1;; ++n) {
-    std::string path = p.hp_Directory, onDisk;
-    if (!host.dos().AddPart(path, name, kPathSize)) return;
-    if (vendral::OwnerOfMakefile(host.dos(), path, &onDisk) != vendral::MakefileOwner::kOther) {
-      break;
-    }
-    if (foreign.empty()) foreign = onDisk;
-    name = n == 1 ? "Makefile.corvane" : "Makefile.corvane" + std::to_string(n);
-  }
-  if (foreign.empty()) return;
-  p.hp_MakefileName = name;
-  std::fprintf(context.out,
-               "The directory has a makefile of its own (%s), left as it is; the project's is "
-               "%s\n",
-               foreign.c_str(), name.c_str());
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "corvane/cli/desktop.h"
 #include "corvane/cli/project_args.h"
-#include "corvane/gui/scripted_backend.h"
+#include "corvane/cli/window_session.h"
 #include "main/PluginData/PluginData.h"
 
 namespace corvane::cli {
@@ -18,8 +17,7 @@ struct Options {
   std::string projectFile;
   int32_t page = 0;
   std::string startPage;  // a page the slot cannot name: shown once open
-  std::optional<std::string> script;
-  bool visible = false;
+  WindowOptions window;
 };
 
 // The page argument of the settings window, or the page to show once open.
@@ -48,14 +46,10 @@ std::optional<Options> ParseOptions(Context& context) {
       page = args[++i];
     } else if (arg.rfind("--page=", 0) == 0) {
       page = arg.substr(7);
-    } else if (arg == "--script" && i + 1 < args.size()) {
-      options.script = args[++i];
-    } else if (arg.rfind("--script=", 0) == 0) {
-      options.script = arg.substr(9);
+    } else if (TakeWindowOption(args, i, options.window)) {
+      continue;
     } else if (arg == "--reduced") {
       reduced = true;
-    } else if (arg == "--visible") {
-      options.visible = true;
     } else if (!arg.empty() && arg[0] != '-' && options.projectFile.empty()) {
       options.projectFile = arg;
     } else {
@@ -108,35 +102,10 @@ int RunSettings(Context& context) {
   std::optional<Options> options = ParseOptions(context);
   if (!options) return kExitUsage;
 
-  std::unique_ptr<gui::Backend> backend;
-  gui::ScriptedBackend* scripted = nullptr;
   gui::ScriptRunner* runner = nullptr;
-  std::optional<gui::Script> script;
-  if (options->script) {
-    script = gui::ReadScript(*options->script);
-    if (!script->error.empty()) {
-      std::fprintf(context.err, "corvane settings: %s: %s\n", options->script->c_str(),
-                   script->error.c_str());
-      return kExitUsage;
-    }
-  }
-  if (options->script && !options->visible) {
-    auto headless =
-        std::make_unique<gui::ScriptedBackend>(std::move(*script), context.out, context.err);
-    scripted = headless.get();
-    runner = &headless->runner();
-    backend = std::move(headless);
-  } else {
-    std::string why;
-    backend = MakeDesktopBackend(std::move(script), context.out, context.err, why);
-    if (!backend) {
-      std::fprintf(context.err, "corvane settings: %s; give the window a script with --script\n",
-                   why.c_str());
-      return kExitUsage;
-    }
-    runner = DesktopScriptRunner(*backend);
-  }
-  (void)scripted;
+  std::unique_ptr<gui::Backend> backend =
+      MakeWindowBackend(context, "settings", options->window, runner);
+  if (!backend) return kExitUsage;
   backend->SetStartPage(options->startPage);
 
   std::unique_ptr<Host> host = StartHost(context);

@@ -67,7 +67,12 @@ void DescribeRows(const ModelGadget& list, int depth, std::string& out) {
   }
   if (!list.spec.columnTitles.empty()) {
     out += Indent(depth) + "columns:";
-    for (const std::string& title : list.spec.columnTitles) out += " " + Quoted(ToUtf8(title));
+    for (size_t c = 0; c < list.spec.columnTitles.size(); ++c) {
+      out += " " + Quoted(ToUtf8(list.spec.columnTitles[c]));
+      if (static_cast<int32_t>(c) == list.spec.sortColumn) {
+        out += list.spec.sortDescending ? " (sorted down)" : " (sorted up)";
+      }
+    }
     out += "\n";
   }
   int row = 0;
@@ -81,6 +86,8 @@ void DescribeRows(const ModelGadget& list, int depth, std::string& out) {
       if (c) out += " | ";
       out += Quoted(ToUtf8(node->Text(c)));
     }
+    // Pens 0 and 1 are the list's own.
+    if (node->ln_Pen > 1) out += "  (pen " + std::to_string(node->ln_Pen) + ")";
     out += "\n";
   }
   if (row == 0) out += Indent(depth) + "(empty)\n";

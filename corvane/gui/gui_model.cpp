@@ -81,6 +81,12 @@ void ModelGadget::SetColumnTitles(const std::vector<std::string>& titles) {
   if (window) window->GadgetChanged(*this, Change::Columns);
 }
 
+void ModelGadget::SetSortColumn(int32_t column, bool descending) {
+  spec.sortColumn = column;
+  spec.sortDescending = descending;
+  if (window) window->GadgetChanged(*this, Change::Columns);
+}
+
 std::vector<ListNode*> ModelGadget::Rows() const {
   std::vector<ListNode*> rows;
   if (!attached || !spec.list) return rows;

@@ -42,6 +42,8 @@ class ModelGadget : public Gadget {
   void SetList(NodeList* list) override;
   void SetColumnTitles(const std::vector<std::string>& titles) override;
   int32_t RelEvent() const override { return relEvent; }
+  int32_t RelColumn() const override { return relColumn; }
+  void SetSortColumn(int32_t column, bool descending) override;
 
   // The rows of an attached list as shown: the nodes that are not hidden.
   std::vector<ListNode*> Rows() const;
@@ -65,6 +67,7 @@ class ModelGadget : public Gadget {
   ModelWindow* window = nullptr;
   bool markAll = false;
   int32_t relEvent = LBRE_NORMAL;
+  int32_t relColumn = -1;
   bool attached = true;  // ListBrowser: the list hangs in it
   void* peer = nullptr;  // the back end's widget
 };

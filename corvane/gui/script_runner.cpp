@@ -233,8 +233,9 @@ bool ScriptRunner::Step(ModelWindow& window, const ScriptStep& step) {
   }
 
   // The steps on one control.
-  static const char* const kControlVerbs[] = {"press", "click",  "tick",   "untick", "toggle",
-                                              "type",  "choose", "select", "double", "activate"};
+  static const char* const kControlVerbs[] = {"press",  "click",    "tick",   "untick",
+                                              "toggle", "type",     "choose", "select",
+                                              "double", "activate", "sort"};
   bool known = false;
   for (const char* name : kControlVerbs) known = known || verb == name;
   if (!known) return Fail(step, "unknown step");
@@ -300,6 +301,18 @@ bool ScriptRunner::Step(ModelWindow& window, const ScriptStep& step) {
     gadget->spec.number = index;
     Changed(window, *gadget, Change::Number);
     window.Post(gadgetUp, static_cast<uint16_t>(index));
+    return true;
+  }
+  if (verb == "sort") {
+    if (!need(2)) return false;
+    if (gadget->kind != GadgetKind::ListBrowser || !gadget->spec.sortable) {
+      return Fail(step, "\"" + args[0] + "\" cannot be sorted");
+    }
+    int32_t column = EntryIndex(gadget->spec.columnTitles, args[1]);
+    if (column < 0) return Fail(step, "\"" + args[0] + "\" has no column \"" + args[1] + "\"");
+    gadget->relEvent = LBRE_TITLECLICK;
+    gadget->relColumn = column;
+    window.Post(gadgetUp, static_cast<uint16_t>(column));
     return true;
   }
   // select, double

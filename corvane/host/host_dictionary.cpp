@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kPathSize = 2048;
 // 1 Jan 1978, the system's epoch, in Unix time.
 constexpr std::time_t kAmigaEpoch = 252460800;
+// LoadProjectDictionary's answer when no plug-in can take the load.
+constexpr int32_t kNoDictionaryRecord = 4;
 
 }  // namespace
 
@@ -44,6 +46,23 @@ bool HostLibrary::DictionaryExists(HostApp* app, const char* name) {
   std::string path = app->ha_ConfigDir;
   return dos_->AddPart(path, "Dictionaries", kPathSize) && dos_->AddPart(path, name, kPathSize) &&
          FileExists(path.c_str());
+}
+
+int32_t HostLibrary::IsDictionaryLoaded(HostApp* /*app*/, PluginInterface* plugin) {
+  if (!plugin) plugin = plugin_;
+  return plugin && plugin->GetDictionary && plugin->GetDictionary(plugin) ? 1 : 0;
+}
+
+// The plug-in reads its own dictionary file; the host keeps what it asked
+// for and what came of it.
+int32_t HostLibrary::LoadProjectDictionary(HostApp* app, HostProject* project, const char* name) {
+  PluginInterface* plugin = project && project->hp_Plugin ? project->hp_Plugin : plugin_;
+  int32_t answer = kNoDictionaryRecord;
+  if (plugin && plugin->LoadDictionary && name && *name) {
+    answer = plugin->LoadDictionary(plugin, app, project);
+  }
+  dictionaryLoads_.push_back({name ? name : "", answer});
+  return answer;
 }
 
 uint32_t HostLibrary::HashName(const char* name) {

@@ -124,14 +124,6 @@ HostFile* HostLibrary::ShowDocumentAtLine(HostApp* /*app*/, HostProject* /*proje
   return file;
 }
 
-HostFile* HostLibrary::FindOpenDocument(HostApp* /*app*/, HostProject* project, const char* path) {
-  if (!project || !path) return nullptr;
-  for (HostFile* open : project->hp_OpenFiles) {
-    if (SamePath(open->hf_Path.c_str(), path)) return open;
-  }
-  return nullptr;
-}
-
 void HostLibrary::ActivateCurrentFile(HostApp* /*app*/, HostProject* project) {
   if (project && project->hp_CurrentFile)
     NoteDocument("activate " + project->hp_CurrentFile->hf_Path);

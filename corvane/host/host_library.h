@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,21 @@ struct Image {
 };
 
 namespace corvane {
+
+class Project;
+
+// A file a plug-in asked to add to a project, and what became of it.
+struct FileOffered {
+  std::string name;     // as the plug-in gave it
+  std::string path;     // the AmigaDOS path it named, when it exists
+  std::string refused;  // why it was not added; empty when it was
+};
+
+// A dictionary a project's plug-in was asked to load, and its answer.
+struct DictionaryLoad {
+  std::string name;
+  int32_t answer = 0;
+};
 
 // The IDE's state around builds, kept as plain data.
 struct BuildUI {
@@ -94,6 +110,16 @@ struct ProgramUI {
   std::vector<std::string> runs;  // "shell PATH" or "workbench PATH"
   std::vector<std::string> vcsErrors;
 };
+// What help as you type asked of the editor and the IDE, kept as plain data.
+struct HelpUI {
+  std::vector<std::string> functionHelp;  // the help texts shown, "name: text"
+  std::vector<std::string> documents;     // "leave PATH", "show PATH:LINE", "line N"
+  int32_t listsShown = 0;
+};
+
+// The width of a character of the editor's font in the stand-in: a
+// terminal's cell, counted as 8 pixels.
+constexpr int32_t kEditorCharWidth = 8;
 
 class HostLibrary : public HostServices {
  public:
@@ -113,6 +139,9 @@ class HostLibrary : public HostServices {
   // Projects open in the IDE: each has a tab in ha_ProjectTabs.
   void AddProject(HostApp* app, HostProject* project);
   void RemoveProject(HostApp* app, HostProject* project);
+  // The same for a project the host keeps as a Project, whose tree the
+  // plug-in may add files to.
+  void AddProject(HostApp* app, Project* project);
   const std::list<Image>& images() const { return images_; }
   Window* mainWindow() { return &mainWindow_; }
 
@@ -166,6 +195,17 @@ class HostLibrary : public HostServices {
   void FreeDocument(HostApp* app, HostFile* document) override;
   void DetachProjectTabs(HostApp* app) override;
   void AttachProjectTabs(HostApp* app, ListNode* current) override;
+
+  // --- project files (host_project_files.cpp) ---
+  int32_t AddFileToProject(HostApp* app, HostProject* project, ListNode* category, const char* name,
+                           int32_t mode, int32_t reserved1, int32_t reserved2, int32_t reserved3,
+                           int32_t markNew) override;
+  // Why a file may not join the project beyond the host's own reasons
+  // (missing, a directory, already there); none when it may.
+  std::function<std::optional<std::string>(const HostProject& project, const std::string& path)>
+      checkNewFile;
+  const std::vector<FileOffered>& filesOffered() const { return filesOffered_; }
+  void ClearFilesOffered() { filesOffered_.clear(); }
   int32_t SplitPath(HostApp* app, const char* path, std::string& drawer, size_t drawerSize,
                     std::string& file, size_t fileSize) override;
   int32_t RunCommandSync(const char* command, const char* processName, int32_t reserved,
@@ -184,8 +224,12 @@ class HostLibrary : public HostServices {
   LexDictionary* AllocDictionary(HostApp* app, const char* name) override;
   void DiscardDictionary(HostApp* app, LexDictionary* dictionary) override;
   bool DictionaryExists(HostApp* app, const char* name) override;
+  int32_t IsDictionaryLoaded(HostApp* app, PluginInterface* plugin) override;
+  int32_t LoadProjectDictionary(HostApp* app, HostProject* project, const char* name) override;
   uint32_t HashName(const char* name) override;
   int32_t dictionariesDiscarded() const { return dictionariesDiscarded_; }
+  // Every LoadProjectDictionary asked for, with its answer.
+  const std::vector<DictionaryLoad>& dictionaryLoads() const { return dictionaryLoads_; }
 
   // --- documents (host_documents.cpp) ---
   HostFile* LoadDocument(HostApp* app, HostProject* project, const char* path) override;
@@ -236,6 +280,28 @@ class HostLibrary : public HostServices {
   void ClearQuickLinkList(HostApp* app) override;
   void AddQuickLinkEntry(HostApp* app, HostProject* project, Function* record, int32_t entryKind,
                          int32_t category) override;
+
+  // --- help as you type (host_help.cpp) ---
+  int32_t MatchScore(const char* word, const char* name) override;
+  int32_t CursorOffset(const char* text, int32_t line, int32_t column, int32_t tabSize) override;
+  void ShowHelpList(HostApp* app, const char* buttonText) override;
+  LabelImage* NewLabelImage(HostApp* app, const std::vector<LabelPart>& parts) override;
+  void DisposeLabelImage(HostApp* app, LabelImage* label) override;
+  int32_t TextWidth(HostApp* app, const char* text, int32_t length) override;
+  void ShowFunctionHelp(HostApp* app, const LexNode* entry) override;
+  void ObtainEditor(HostApp* app) override;
+  void ReleaseEditor(HostApp* app) override;
+  void FetchEditorText(HostApp* app, HostFile* document) override;
+  void EditorInsert(HostApp* app, const char* text, int32_t mode) override;
+  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
+  void LeaveDocument(HostApp* app, HostProject* project) override;
+  bool ShowDocumentAt(HostApp* app, HostProject* project, HostFile* document,
+                      int32_t line) override;
+  void GoToLine(HostApp* app, int32_t line) override;
+  const HelpUI& helpUI() const { return helpUI_; }
+  // Takes over a document made for the caller (the command line's own) so
+  // that FindOpenDocument knows it as open; it stays the caller's.
+  void NoteOpenDocument(HostFile* document) { openDocuments_.push_back(document); }
 
   // --- output (host_output.cpp) ---
   bool IsLinkerError(const char* line) override;
@@ -311,7 +377,6 @@ class HostLibrary : public HostServices {
   void LeaveCurrentDocument(HostApp* app, HostProject* project, HostFile* file) override;
   HostFile* ShowDocumentAtLine(HostApp* app, HostProject* project, HostFile* file, int32_t line,
                                int32_t mode) override;
-  HostFile* FindOpenDocument(HostApp* app, HostProject* project, const char* path) override;
   void ActivateCurrentFile(HostApp* app, HostProject* project) override;
   void RefreshCurrentFile(HostApp* app, HostProject* project) override;
   void ReleaseText(HostApp* app, HostFile* file) override;
@@ -356,6 +421,7 @@ class HostLibrary : public HostServices {
   Dialogs dialogs_;
   PluginInterface* plugin_ = nullptr;
   int32_t dictionariesDiscarded_ = 0;
+  std::vector<DictionaryLoad> dictionaryLoads_;
   std::list<Image> images_;
   Window mainWindow_{"Corvane_Main"};
   std::mutex outputMutex_;
@@ -373,7 +439,12 @@ class HostLibrary : public HostServices {
   FILE* promptIn_ = nullptr;
   FILE* promptOut_ = nullptr;
   WindowUI windowUI_;
+  HelpUI helpUI_;
+  std::recursive_mutex editorMutex_;
+  std::vector<HostFile*> openDocuments_;
   std::list<HostProject*> projects_;
+  std::unordered_map<const HostProject*, Project*> projectObjects_;
+  std::vector<FileOffered> filesOffered_;
   std::list<std::unique_ptr<HostFile>> documents_;
   DosLock* projectDirLock_ = nullptr;
   DocumentUI documentUI_;

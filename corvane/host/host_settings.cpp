@@ -115,6 +115,7 @@ void HostLibrary::AddProject(HostApp* app, HostProject* project) {
 void HostLibrary::RemoveProject(HostApp* app, HostProject* project) {
   while (!project->hp_OpenFiles.empty()) FreeDocument(app, project->hp_OpenFiles.front());
   projects_.remove(project);
+  projectObjects_.erase(project);
   ProjectTabs& tabs = app->ha_ProjectTabs;
   if (tabs.pt_Current == project->hp_Tab) tabs.pt_Current = nullptr;
   tabs.pt_Tabs.remove_if([&](const ListNode& node) { return &node == project->hp_Tab; });
@@ -153,20 +154,6 @@ int32_t HostLibrary::RunCommandSync(const char* command, const char* processName
   if (mode == 1) return dos_->SystemCommand(command, options);
   DosProcess* process = dos_->SystemCommandAsync(command, options);
   return process ? 0 : -1;
-}
-
-// The construct and lex-file editors are the host's own windows; until
-// they exist here, using them changes nothing.
-int32_t HostLibrary::EditLexFile(HostApp* /*app*/, HostProject* /*project*/,
-                                 ErrorHelpList* /*list*/, const char* fileName,
-                                 const NodeList* /*labels*/, int32_t /*mode*/) {
-  windowUI_.editors.push_back(std::string("lexfile ") + (fileName ? fileName : ""));
-  return 0;
-}
-
-int32_t HostLibrary::EditConstructs(HostApp* /*app*/, NodeList* /*constructs*/) {
-  windowUI_.editors.push_back("constructs");
-  return 0;
 }
 
 HostLibrary::~HostLibrary() {

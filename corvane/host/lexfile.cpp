@@ -10,6 +10,7 @@
 #include "corvane/host/errorhelp_index.h"
 #include "corvane/paths/host_path.h"
 #include "corvane/paths/pattern.h"
+#include "corvane/xml/entity_codec.h"
 #include "corvane/xml/file_bytes.h"
 #include "corvane/xml/xml_reader.h"
 #include "corvane/xml/xml_tree.h"
@@ -25,6 +26,7 @@ bool Is(const char* text, const char* word) {
 std::optional<int32_t> CompilerOf(const char* text) {
   if (!text || Is(text, "gcc") || Is(text, "0")) return 0;
   if (Is(text, "vbcc") || Is(text, "1")) return 1;
+  if (Is(text, "other") || Is(text, "2")) return 2;
   return std::nullopt;
 }
 
@@ -194,6 +196,32 @@ bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* lis
     // Out of memory or a path that cannot be mapped: what was read stays.
     return false;
   }
+}
+
+std::string ErrorHelpText(const ErrorHelpList& list) {
+  static const char* const kCompilers[] = {"gcc", "vbcc", "other"};
+  static const char* const kKinds[] = {"substring", "line", "wildcard"};
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<!DOCTYPE errorhelp>\n<errorhelp>\n";
+  for (const ErrorHelp& entry : list) {
+    int32_t compiler =
+        entry.eh_CompilerType >= 0 && entry.eh_CompilerType <= 2 ? entry.eh_CompilerType : 0;
+    out += std::string("  <error compiler=\"") + kCompilers[compiler] + "\">\n";
+    for (const ErrorPattern& pattern : entry.eh_Patterns) {
+      int32_t kind = pattern.ep_Kind >= EPK_SUBSTRING && pattern.ep_Kind <= EPK_WILDCARD
+                         ? pattern.ep_Kind
+                         : EPK_SUBSTRING;
+      out += std::string("    <match kind=\"") + kKinds[kind] + "\"" +
+             (pattern.ep_CaseSensitive ? " case=\"sensitive\"" : "") + ">";
+      xml::AppendEscaped(out, pattern.ep_Text, false);
+      out += "</match>\n";
+    }
+    out += "    <help>";
+    xml::AppendEscaped(out, entry.eh_Text, false);
+    out += "</help>\n  </error>\n";
+  }
+  out += "</errorhelp>\n";
+  return out;
 }
 
 }  // namespace corvane

@@ -3,7 +3,8 @@
 //   <?xml version="1.0" encoding="iso-8859-1"?>
 //   <!DOCTYPE errorhelp>
 //   <errorhelp>
-//     <error compiler="gcc">              gcc (or 0), vbcc (or 1); gcc when left out
+//     <error compiler="gcc">              gcc (or 0), vbcc (or 1), other (or 2);
+//                                         gcc when left out
 //       <match kind="substring">text</match>
 //       <match kind="line" case="sensitive">text</match>
 //       <match kind="wildcard">#?pattern#?</match>
@@ -35,6 +36,10 @@ namespace corvane {
 // the list's patterns for matching. False when the file could not be read,
 // or was broken and gave no entry at all.
 bool LoadErrorHelp(XmlServices* xml, const std::string& path, ErrorHelpList* list);
+
+// The file's text for list, in the form above; LoadErrorHelp reads it back
+// as it stands.
+std::string ErrorHelpText(const ErrorHelpList& list);
 
 // The entry-by-entry reading of a file that is not well-formed, from its
 // bytes; answers how many entries were appended.

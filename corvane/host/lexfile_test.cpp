@@ -194,3 +194,36 @@ TEST_F(LexFile, TheShippedFileLoadsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the editor saves reads back as it was: kinds, case, compilers
+// (other included) and texts that need escapes.
+TEST_F(LexFile, SavedTextReadsBack) {
+  ErrorHelpList saved;
+  saved.push_back(ErrorHelp{
+      0,
+      {ErrorPattern{"a < b & \"c\"", EPK_SUBSTRING, 0}, ErrorPattern{"Exact line", EPK_LINE, 1},
+       ErrorPattern{"#?(proto)#?", EPK_WILDCARD, 0}},
+      "Two lines\n\tand a tab."});
+  saved.push_back(ErrorHelp{1, {ErrorPattern{"never used", EPK_SUBSTRING, 0}}, "Use it."});
+  saved.push_back(ErrorHelp{2, {ErrorPattern{"x", EPK_SUBSTRING, 0}}, "Other compilers."});
+  ASSERT_TRUE(Load(corvane::ErrorHelpText(saved)));
+  ASSERT_EQ(list_.size(), saved.size());
+  auto a = list_.begin();
+  for (const ErrorHelp& b : saved) {
+    EXPECT_EQ(a->eh_CompilerType, b.eh_CompilerType);
+    EXPECT_EQ(a->eh_Text, b.eh_Text);
+    ASSERT_EQ(a->eh_Patterns.size(), b.eh_Patterns.size());
+    auto p = a->eh_Patterns.begin();
+    for (const ErrorPattern& q : b.eh_Patterns) {
+      EXPECT_EQ(p->ep_Text, q.ep_Text);
+      EXPECT_EQ(p->ep_Kind, q.ep_Kind);
+      EXPECT_EQ(p->ep_CaseSensitive, q.ep_CaseSensitive);
+      ++p;
+    }
+    ++a;
+  }
+}
+
+}  // namespace

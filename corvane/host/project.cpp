@@ -38,13 +38,17 @@ Project::Project(Host& host) : host_(host), categories_(QueryCategories(host)) {
     record_.hp_PluginData = main->AllocPluginData(main, &host.app());
   }
   AddHeadings();
-  host.host().AddProject(&host.app(), &record_);
+  host.host().AddProject(&host.app(), this);
 }
 
 Project::~Project() {
   PluginInterface* main = host_.main();
   HostApp* app = &host_.app();
   host_.host().RemoveProject(app, &record_);
+  // The lock on the project directory goes with the project; a thread
+  // that still has the directory current keeps it (by path, not by lock).
+  if (record_.hp_DirLock) host_.dos().UnLock(record_.hp_DirLock);
+  record_.hp_DirLock = nullptr;
   if (host_.app().ha_CurrentProject == &record_) host_.app().ha_CurrentProject = nullptr;
   if (!main) return;
   for (BuildTarget* target : record_.hp_Targets) main->FreeTarget(main, target);

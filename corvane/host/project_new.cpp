@@ -90,6 +90,43 @@ std::string LinuxBuilder(unsigned jobs) {
   return "make -j " + std::to_string(jobs) + " -O -f";
 }
 
+std::unique_ptr<Project> FreshProject(Host& host, Profile profile) {
+  auto project = std::make_unique<Project>(host);
+  HostProject& p = project->record();
+  p.hp_Name = "Untitled";
+  p.hp_Title = "Project:  " + p.hp_Name;
+  p.hp_FileName = p.hp_Name + ".qpx";
+  p.hp_Flags = PRJF_AUTOMAKE | PRJF_MAKESTALE;
+  p.hp_DependDepth = 3;
+  p.hp_MakefileName = "Makefile";
+  p.hp_StackSize = 65536;
+  if (profile == Profile::kLinux) {
+    p.hp_Compiler = "gcc";
+    // A warning in a real project must not fail its build.
+    p.hp_CompilerSwitches = "-Wall -O2 -g";
+    p.hp_Builder = LinuxBuilder(MachineJobs());
+    if (p.hp_PluginData) p.hp_PluginData->pd_Flags |= PDF_LINKMAKEPATHS;
+  } else {
+    p.hp_CompilerSwitches = TextAttr(host, PLA_CompilerSwitches);
+    p.hp_Compiler = TextAttr(host, PLA_Compiler);
+    p.hp_Builder = TextAttr(host, PLA_Builder);
+    p.hp_Debugger = TextAttr(host, PLA_Debugger);
+  }
+  return project;
+}
+
+void AddDefaultTarget(Host& host, Project& project, Profile profile) {
+  PluginInterface* main = host.main();
+  HostProject& p = project.record();
+  BuildTarget* target = main->CreateDefaultTarget(main, &p, p.hp_Name.c_str());
+  if (target && profile == Profile::kLinux) {
+    TagItem tags[] = {{TA_Linker, reinterpret_cast<uintptr_t>("gcc")},
+                      {TA_Switches, reinterpret_cast<uintptr_t>("")},
+                      {TAG_DONE, 0}};
+    main->SetTargetAttrs(main, target, tags);
+  }
+}
+
 std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std::string& error) {
   PluginInterface* main = host.main();
   if (!main) {
@@ -101,7 +138,7 @@ std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std:
     error = spec.directory + " is not a directory";
     return nullptr;
   }
-  auto project = std::make_unique<Project>(host);
+  std::unique_ptr<Project> project = FreshProject(host, spec.profile);
   HostProject& p = project->record();
   p.hp_Directory = spec.directory;
   p.hp_Name = spec.name;
@@ -114,22 +151,6 @@ std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std:
   }
   p.hp_Title = "Project:  " + p.hp_Name;
   p.hp_FileName = p.hp_Name + ".qpx";
-  p.hp_Flags = PRJF_AUTOMAKE | PRJF_MAKESTALE;
-  p.hp_DependDepth = 3;
-  p.hp_MakefileName = "Makefile";
-  p.hp_StackSize = 65536;
-  if (spec.profile == Profile::kLinux) {
-    p.hp_Compiler = "gcc";
-    // A warning in a real project must not fail its build.
-    p.hp_CompilerSwitches = "-Wall -O2 -g";
-    p.hp_Builder = LinuxBuilder(MachineJobs());
-    if (p.hp_PluginData) p.hp_PluginData->pd_Flags |= PDF_LINKMAKEPATHS;
-  } else {
-    p.hp_CompilerSwitches = TextAttr(host, PLA_CompilerSwitches);
-    p.hp_Compiler = TextAttr(host, PLA_Compiler);
-    p.hp_Builder = TextAttr(host, PLA_Builder);
-    p.hp_Debugger = TextAttr(host, PLA_Debugger);
-  }
 
   std::string unnamed;
   std::vector<std::string> files =
@@ -142,14 +163,7 @@ std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std:
     HostFile* entry = project->AddFile(file);
     main->GetPluginFileData(main, &host.app(), &p, entry);
   }
-
-  BuildTarget* target = main->CreateDefaultTarget(main, &p, p.hp_Name.c_str());
-  if (target && spec.profile == Profile::kLinux) {
-    TagItem tags[] = {{TA_Linker, reinterpret_cast<uintptr_t>("gcc")},
-                      {TA_Switches, reinterpret_cast<uintptr_t>("")},
-                      {TAG_DONE, 0}};
-    main->SetTargetAttrs(main, target, tags);
-  }
+  AddDefaultTarget(host, *project, spec.profile);
   return project;
 }
 

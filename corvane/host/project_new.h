@@ -34,6 +34,12 @@ struct NewProjectSpec {
 
 std::unique_ptr<Project> NewProject(Host& host, const NewProjectSpec& spec, std::string& error);
 
+// A fresh project named "Untitled" with the profile's tools and settings,
+// no directory, files or targets yet (an import fills them in).
+std::unique_ptr<Project> FreshProject(Host& host, Profile profile);
+// The default target, named after the project, linked as the profile links.
+void AddDefaultTarget(Host& host, Project& project, Profile profile);
+
 // The number of jobs the linux profile's make runs: the cores this process
 // may use.
 unsigned MachineJobs();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "corvane/paths/host_path_text.h"
+#include "corvane/paths/name_encoding.h"
 
 namespace corvane::dos {
 
@@ -30,15 +31,18 @@ bool SameIgnoringCase(const char* a, const std::string& b) {
   return a[i] == 0 && i == b.size();
 }
 
-// The entry of dir that is name but for case; the smallest of several so
-// the answer does not hang on directory order. Empty when none.
+// The entry of dir that is name but for case, or that spells the Latin-1
+// name in UTF-8; the smallest of several so the answer does not hang on
+// directory order. Empty when none.
 std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
   const std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.c_str()), closedir);
   if (d == nullptr) return {};
+  const std::string utf8 = Latin1NameToUtf8(name);
   std::string found;
   while (const dirent* entry = readdir(d.get())) {
-    if (SameIgnoringCase(entry->d_name, name) && (found.empty() || found > entry->d_name))
-      found = entry->d_name;
+    const bool same = SameIgnoringCase(entry->d_name, name) ||
+                      (utf8 != name && SameIgnoringCase(entry->d_name, utf8));
+    if (same && (found.empty() || found > entry->d_name)) found = entry->d_name;
   }
   return found;
 }

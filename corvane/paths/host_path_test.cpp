@@ -60,6 +60,21 @@ void ExpectMappings(const std::vector<MappingCase>& cases) {
   for (const MappingCase& c : cases) EXPECT_EQ(ToHostPath(c.amigaPath), c.hostPath) << c.amigaPath;
 }
 
+TEST_F(HostPathTest, LatinOneNamesFindTheirUtf8Spelling) {
+  // "\303\234bung/Demo.\302\266" is "Übung/Demo.¶" in UTF-8, as names are stored here.
+  fs::create_directories(At("\303\234bung"));
+  std::ofstream(At("\303\234bung/Demo.\302\266")) << "x";
+  std::ofstream(At("Src/Latin.\266")) << "x";  // one stored in Latin-1 stays as it is
+  SetAssign("Proj", {root_});
+  ExpectMappings({
+      {"Proj:\334bung/Demo.\266", At("\303\234bung/Demo.\302\266")},
+      // ASCII letters still ignore case.
+      {"Proj:\334BUNG/demo.\266", At("\303\234bung/Demo.\302\266")},
+      {"Proj:Src/Latin.\266", At("Src/Latin.\266")},
+      {"Proj:\334bung/Other.\266", At("\303\234bung/Other.\266")},
+  });
+}
+
 TEST_F(HostPathTest, ThroughAnAssign) {
   SetAssign("Proj", {root_});
   ExpectMappings({

@@ -30,6 +30,8 @@ enum class ButtonGlyph : int32_t { None, UpArrow, DownArrow, Drawer, File };
 // ListBrowser relative events (Gadget::RelEvent).
 constexpr int32_t LBRE_NORMAL = 0;
 constexpr int32_t LBRE_DOUBLECLICK = 1;
+// A column title was clicked (RelColumn says which); the list's owner sorts.
+constexpr int32_t LBRE_TITLECLICK = 2;
 
 // The hint of one row of a list, asked as the pointer rests on it.
 struct ListHintHook {
@@ -71,6 +73,10 @@ struct GadgetSpec {
   std::vector<std::string> columnTitles;  // empty: no title bar
   bool multiSelect = false;
   ListHintHook* rowHint = nullptr;
+  // The titles can be clicked; the column sorted by shows its direction.
+  bool sortable = false;
+  int32_t sortColumn = -1;  // none
+  bool sortDescending = false;
 
   // Layout.
   bool vertical = true;
@@ -108,7 +114,13 @@ struct Gadget {
   // attached again is shown anew, with no row selected.
   virtual void SetList(NodeList* list) = 0;
   virtual void SetColumnTitles(const std::vector<std::string>& titles) = 0;
-  // LBRE_DOUBLECLICK when the last selection was a double click.
+  // LBRE_DOUBLECLICK when the last selection was a double click,
+  // LBRE_TITLECLICK when a column title was clicked.
   virtual int32_t RelEvent() const = 0;
+  // The column whose title was clicked last.
+  virtual int32_t RelColumn() const = 0;
+  // The column the rows are sorted by (-1 none) and its direction, shown
+  // in the title bar; the owner sorts the list itself.
+  virtual void SetSortColumn(int32_t column, bool descending) = 0;
   // MultiSelect lists mark chosen rows with LNF_SELECTED in their nodes.
 };

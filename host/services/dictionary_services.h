@@ -27,6 +27,13 @@ class DictionaryServices {
   // True when the dictionary file of this name exists in the host's
   // dictionary directory.
   virtual bool DictionaryExists(HostApp* app, const char* name) = 0;
+  // Non-zero when that plug-in's dictionary is in memory.
+  virtual int32_t IsDictionaryLoaded(HostApp* app, PluginInterface* plugin) = 0;
+  // Has the project's plug-in load the dictionary file of this name and make
+  // it current (the project holds one use): 0 loaded, 1 the file on disk is
+  // an old version, 2 it is damaged, 3 there is no file, 4 no record to
+  // load it into.
+  virtual int32_t LoadProjectDictionary(HostApp* app, HostProject* project, const char* name) = 0;
   // The host's editor of a lex file such as the error-help list: labels are
   // the kinds an entry can apply to. Non-zero when the list was changed.
   virtual int32_t EditLexFile(HostApp* app, HostProject* project, ErrorHelpList* list,

@@ -36,4 +36,13 @@ class ProjectServices {
   // detached; attaching shows current as the tab in front.
   virtual void DetachProjectTabs(HostApp* app) = 0;
   virtual void AttachProjectTabs(HostApp* app, ListNode* current) = 0;
+  // Adds an existing file to the project tree (category: the heading to
+  // put it under, none for the one its name gives). mode 2: name is taken
+  // from the current directory.
+  // markNew: the entry is new, for the targets to take (HFF_NEW). Non-zero
+  // when it was added; a file that is missing, a directory, already in the
+  // project or not nameable in the project is refused.
+  virtual int32_t AddFileToProject(HostApp* app, HostProject* project, ListNode* category,
+                                   const char* name, int32_t mode, int32_t reserved1,
+                                   int32_t reserved2, int32_t reserved3, int32_t markNew) = 0;
 };

@@ -16,6 +16,7 @@ void EmptyLists(ScanDocument& doc) {
         &data->pfd_Typedefs, &data->pfd_AutodocPages}) {
     if (!list->empty()) doc.host->FreeFunctionList(doc.app, doc.project, list);
   }
+  data->helpIndex.reset();
 }
 
 bool ScanSkipped(const ScanDocument& doc) {

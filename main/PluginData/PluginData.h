@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "host/records.h"
 
 struct Image;
+struct HelpNameIndex;
 struct CustomRule;
 
 // pd_Flags
@@ -64,4 +66,7 @@ struct PluginFileData {
   std::string pfd_CompileFlags;  // empty: the project's switches
   FunctionList pfd_Typedefs;
   FunctionList pfd_AutodocPages;
+  // Help as you type's index of the lists' names, made on its first use
+  // after a scan; a scan drops it.
+  std::shared_ptr<const HelpNameIndex> helpIndex;
 };

@@ -6,6 +6,7 @@
 #include "main/PluginData/file_data.h"
 #include "main/PluginData/plugin_data.h"
 #include "main/PluginData/project_settings.h"
+#include "targets/EditTargets.h"
 #include "targets/target_files.h"
 #include "targets/targets.h"
 
@@ -39,6 +40,7 @@ void FillProjectDataSlots(PluginInterface* iface) {
   iface->AssignNewFiles = Guarded<&AssignNewFiles>;
   iface->RemoveFileFromTargets = Guarded<&RemoveFileFromTargets>;
   iface->CountTargets = Guarded<&CountTargets>;
+  iface->EditTargets = Guarded<&EditTargets>;
 }
 
 }  // namespace vendral

@@ -46,6 +46,12 @@ inline constexpr CatString kContinueCancelButtons{9006, "C_ontinue|C_ancel"};
 inline constexpr CatString kParsingFile{9023, "Parsing file: %s"};
 inline constexpr CatString kCountingFiles{9024, "Counting files..."};
 inline constexpr CatString kAddingLextra{9025, "Adding lextra..."};
+// The issue report's column titles.
+inline constexpr CatString kIssueColumn{5312, "Issue"};
+inline constexpr CatString kIssueFileColumn{5313, "File"};
+inline constexpr CatString kIssueLineColumn{5314, "Line"};
+inline constexpr CatString kIssueListHint{
+    5315, "Click a column title to sort the issues by it; again to turn the order round."};
 }  // namespace msg
 
 // Titles of the dictionary's windows and requesters.

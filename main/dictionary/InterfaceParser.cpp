@@ -65,7 +65,7 @@ class InterfaceFile {
       const std::string text =
           FormatText("ERROR: Failed to load interface file %s, error in line: %ld %s",
                      path_.c_str(), static_cast<long>(line), XmlErrorText(error));
-      Error(text);
+      Error(text, line);
       host_->ShowRequester(app_, kCorvaneTitle, text.c_str(),
                            GetString(base_, msg::kContinueCancelButtons), host_->MainWindow(app_),
                            REQ_QUESTION);
@@ -77,8 +77,10 @@ class InterfaceFile {
   }
 
  private:
-  void Warn(const std::string& text) { AddIssue(issues_, text, app_->ha_NormalPen); }
-  void Error(const std::string& text) { AddIssue(issues_, text, app_->ha_ErrorPen); }
+  void Warn(const std::string& text) { AddIssue(issues_, text, app_->ha_NormalPen, path_); }
+  void Error(const std::string& text, int32_t line = 0) {
+    AddIssue(issues_, text, app_->ha_ErrorPen, path_, line);
+  }
 
   const char* Get(XmlElement* element, const char* name) {
     return xml_->XMLGetAttribute(element, name);
@@ -235,9 +237,13 @@ class InterfaceFile {
 
 }  // namespace
 
-void AddIssue(NodeList& issues, const std::string& text, int32_t pen) {
+void AddIssue(NodeList& issues, const std::string& text, int32_t pen, const std::string& file,
+              int32_t line) {
   AppendText(issues, text);
-  issues.back().ln_Pen = pen;
+  ListNode& issue = issues.back();
+  issue.ln_Pen = pen;
+  issue.ln_Columns.push_back(file);
+  issue.ln_Columns.push_back(line > 0 ? std::to_string(line) : std::string());
 }
 
 std::string MethodPrototype(const std::string& name,

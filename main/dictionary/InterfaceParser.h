@@ -27,7 +27,9 @@ std::string MethodPrototype(const std::string& name,
                             const std::vector<std::pair<std::string, std::string>>& arguments,
                             bool isPrivate);
 
-// Appends an issue line in its pen.
-void AddIssue(NodeList& issues, const std::string& text, int32_t pen);
+// Appends an issue line in its pen. Its columns: the text, the file it
+// concerns and the line there (empty when not known).
+void AddIssue(NodeList& issues, const std::string& text, int32_t pen, const std::string& file,
+              int32_t line = 0);
 
 }  // namespace vendral

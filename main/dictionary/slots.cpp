@@ -3,6 +3,7 @@
 #include "frame/slot_groups.h"
 #include "main/dictionary/BuildDictionary.h"
 #include "main/dictionary/Dictionary.h"
+#include "main/dictionary/EditDictionary.h"
 #include "main/dictionary/FindDefinition.h"
 #include "main/dictionary/LexNode.h"
 #include "main/dictionary/LoadDictionary.h"
@@ -22,6 +23,7 @@ void FillDictionarySlots(PluginInterface* iface) {
   iface->AddLexNode = Guarded<&AddLexNode>;
   iface->GetDictionary = Guarded<&GetDictionary>;
   iface->FreeDictionary = Guarded<&FreeDictionary>;
+  iface->EditDictionary = Guarded<&EditDictionary>;
 }
 
 }  // namespace vendral

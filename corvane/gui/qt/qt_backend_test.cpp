@@ -18,6 +18,8 @@
 #include <iostream>
 #include <set>
 
+#include "corvane/paths/host_path.h"
+#include "main/GetFunctions/Field.h"
 #include "main/PluginData/PluginData.h"
 #include "testsupport/demo_project.h"
 #include "testsupport/plugin_fixture.h"
@@ -29,10 +31,11 @@ namespace fs = std::filesystem;
 const std::string kShots = std::string(VENDRAL_PROGDIR) + "/../screenshots";
 
 // A picture with text on it: many colours, some of them dark.
-void ExpectNotBlank(const std::string& path) {
+// Narrow windows (the target editor, "Add Objects") pass a smaller width.
+void ExpectNotBlank(const std::string& path, int minWidth = 300) {
   QImage image(QString::fromStdString(path));
   ASSERT_FALSE(image.isNull()) << path;
-  EXPECT_GT(image.width(), 300) << path;
+  EXPECT_GT(image.width(), minWidth) << path;
   EXPECT_GT(image.height(), 200) << path;
   std::set<QRgb> colours;
   int dark = 0;
@@ -109,6 +112,125 @@ TEST_F(QtSettingsTest, EveryPageOnTheScreen) {
   for (const std::string& file : files) {
     std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
     ExpectNotBlank(kShots + "/" + file);
+  }
+}
+
+// The windows the settings window opens, each on the screen with a picture
+// taken: the Makefile content editors, the rule and variable editors, the
+// target editor with "Add Objects", and the host's two editors.
+TEST_F(QtSettingsTest, EditorWindowsOnTheScreen) {
+  HostProject& p = project_->record();
+  PluginData& d = *p.hp_PluginData;
+  for (const char* name : {"src/main.c", "src/util.c", "lib/libfoo.a"}) {
+    project_->AddFile(p.hp_Directory + "/" + name);
+  }
+  auto shot = [](const std::string& file) {
+    return "screenshot \"" + kShots + "/" + file + "\"\n";
+  };
+  auto run = [&](int32_t page, const std::string& script) {
+    std::string why;
+    host().SetGuiBackend(
+        corvane::gui::MakeQtBackend(corvane::gui::ParseScript(script), stdout, stderr, why));
+    uint16_t result = main()->OpenProjectSettings(main(), app(), &p, &d, page);
+    host().SetGuiBackend(nullptr);
+    return result;
+  };
+  run(16, "press _New\ntype \"Rule Name\" install\npress New\nanswer _OK prog\n" +
+              shot("editor-rule.png") + "press O_K\n" + shot("editor-rules.png") + "key return\n");
+  run(17, "press _New\nfile Work:mk extra.mk\n" + shot("editor-includes.png") + "key return\n");
+  run(18, "press _New\ntype _Name: LIBS\n" + shot("editor-variable.png") + "key return\n" +
+              shot("editor-variables.png") + "key return\n");
+
+  std::string why;
+  host().SetGuiBackend(corvane::gui::MakeQtBackend(
+      corvane::gui::ParseScript(shot("editor-target.png") + "press \"Add objects\"\n" +
+                                shot("editor-add-objects.png") + "close\nclose\n"),
+      stdout, stderr, why));
+  main()->EditTargets(main(), app(), &p, p.hp_Targets.front(), 0);
+  host().SetGuiBackend(corvane::gui::MakeQtBackend(
+      corvane::gui::ParseScript("select Constructs 1\n" + shot("editor-constructs.png") +
+                                "close\n"),
+      stdout, stderr, why));
+  host().host().EditConstructs(app(), &d.pd_Constructs);
+  ErrorHelpList help;
+  help.push_back(ErrorHelp{0,
+                           {ErrorPattern{"undefined reference", EPK_SUBSTRING, 0}},
+                           "A function is used but never defined.\nLink its object."});
+  NodeList labels;
+  for (const char* label : {"GCC", "VBCC", "Other"}) labels.push_back(ListNode{{label}});
+  host().SetGuiBackend(
+      corvane::gui::MakeQtBackend(corvane::gui::ParseScript("select Entries 1\nselect Matches 1\n" +
+                                                            shot("editor-errors.png") + "close\n"),
+                                  stdout, stderr, why));
+  host().host().EditLexFile(app(), &p, &help, "Vendral_Errors.lex", &labels, 6);
+  host().SetGuiBackend(nullptr);
+
+  for (const char* file :
+       {"editor-rule.png", "editor-rules.png", "editor-includes.png", "editor-variable.png",
+        "editor-variables.png", "editor-target.png", "editor-add-objects.png",
+        "editor-constructs.png", "editor-errors.png"}) {
+    ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
+    std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
+    ExpectNotBlank(kShots + "/" + file, 150);
+  }
+}
+
+// The dictionary build's options and issue windows and the dictionary
+// editor on both kinds of entry.
+TEST_F(QtSettingsTest, DictionaryWindowsOnTheScreen) {
+  const std::string sdk = config().path() + "/sdk";
+  config().Write("sdk/include/include_h/dos.h", "struct Lock\n{\n  long fl_Key;\n};\n");
+  config().Write("sdk/include/interfaces/readme.txt", "not an interface\n");
+  config().Write("sdk/include/interfaces/broken.xml", "<?xml version=\"1.0\"?>\n<library>\n");
+  config().Write("sdk/include/interfaces/dos.xml",
+                 "<?xml version=\"1.0\"?>\n<library openname=\"dos.library\">\n"
+                 "<interface name=\"main\" struct=\"DOSIFace\" global=\"IDOS\">\n"
+                 "<method name=\"Open\" result=\"BPTR\"/></interface></library>\n");
+  corvane::dos::SetAssign("SDK", {sdk});
+  auto shot = [](const std::string& file) {
+    return "screenshot \"" + kShots + "/" + file + "\"\n";
+  };
+  auto show = [&](const std::string& script) {
+    std::string why;
+    host().SetGuiBackend(
+        corvane::gui::MakeQtBackend(corvane::gui::ParseScript(script), stdout, stderr, why));
+  };
+  show("tick \"Include system _structures\"\n" + shot("dict-options.png") +
+       "press O_K\nanswer C_ontinue\nsort Issues Line\n" + shot("dict-issues.png") + "close\n");
+  EXPECT_EQ(main()->BuildDictionary(main(), app(), nullptr, nullptr), 1u);
+
+  LexNode* function = main()->AllocLexNode(main(), app());
+  function->lx_Type = LXT_FUNCTION;
+  function->lx_Target = "Open";
+  function->lx_Extended = "Open( STRPTR name, LONG accessMode )";
+  function->lx_Description = "dos.library/Open\n\n   NAME\n\tOpen -- Open a file.";
+  function->lx_Interface = "IDOS";
+  function->lx_Result = "BPTR";
+  show(shot("dict-editor-function.png") + "close\n");
+  EXPECT_EQ(main()->EditDictionary(main(), app(), nullptr, &function), 0u);
+  main()->FreeLexNode(main(), app(), function);
+
+  LexNode* structure = main()->AllocLexNode(main(), app());
+  structure->lx_Type = LXT_STRUCTURE;
+  structure->lx_Target = "Lock";
+  structure->lx_File = "SDK:include/include_h/dos.h";
+  structure->lx_Line = 1;
+  for (const char* member : {"BPTR fl_Link", "long fl_Key", "long fl_Access"}) {
+    Field* field = vendral::AllocField();
+    field->fd_Def = member;
+    structure->lx_Fields.push_back(field);
+  }
+  show("select \"Structure Fields\" 2\n" + shot("dict-editor-structure.png") + "close\n");
+  EXPECT_EQ(main()->EditDictionary(main(), app(), nullptr, &structure), 0u);
+  main()->FreeLexNode(main(), app(), structure);
+  host().SetGuiBackend(nullptr);
+  main()->FreeDictionary(main(), app(), nullptr, nullptr);
+
+  for (const char* file : {"dict-options.png", "dict-issues.png", "dict-editor-function.png",
+                           "dict-editor-structure.png"}) {
+    ASSERT_TRUE(fs::exists(kShots + "/" + file)) << file;
+    std::cout << "screenshot " << fs::canonical(kShots + "/" + file).string() << "\n";
+    ExpectNotBlank(kShots + "/" + file, 150);
   }
 }
 

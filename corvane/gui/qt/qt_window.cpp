@@ -26,6 +26,28 @@ namespace corvane::gui::qt {
 
 namespace {
 
+// The stand-in host's pens beyond the list's own: 2 warnings, 3 errors.
+QColor PenColour(int32_t pen) {
+  switch (pen) {
+    case 2:
+      return QColor(0xa0, 0x60, 0x00);
+    case 3:
+      return QColor(0xc0, 0x00, 0x00);
+    default:
+      return QColor(0x00, 0x40, 0xa0);
+  }
+}
+
+// Columns as wide as their texts, none wider than 60 characters, so that
+// the ones after a long text stay in sight.
+void FitColumns(QTreeWidget* tree, int32_t columns) {
+  const int widest = tree->fontMetrics().averageCharWidth() * 60;
+  for (int32_t c = 0; c + 1 < columns; ++c) {
+    tree->resizeColumnToContents(c);
+    if (tree->columnWidth(c) > widest) tree->setColumnWidth(c, widest);
+  }
+}
+
 constexpr const char* kModified = "corvaneModified";
 
 ModelGadget* GadgetOf(QObject* object) {
@@ -239,6 +261,9 @@ void WindowDialog::FillList(ModelGadget& gadget) {
   for (ListNode* node : gadget.Rows()) {
     auto* item = new QTreeWidgetItem(tree);
     for (int32_t c = 0; c < columns; ++c) item->setText(c, FromLatin1(node->Text(c)));
+    if (node->ln_Pen > 1) {
+      for (int32_t c = 0; c < columns; ++c) item->setForeground(c, PenColour(node->ln_Pen));
+    }
     if (gadget.spec.rowHint && gadget.spec.rowHint->lh_Entry) {
       if (const char* hint = gadget.spec.rowHint->lh_Entry(gadget.spec.rowHint, node)) {
         for (int32_t c = 0; c < columns; ++c) item->setToolTip(c, FromLatin1(hint));
@@ -250,7 +275,20 @@ void WindowDialog::FillList(ModelGadget& gadget) {
     if (selected) tree->setCurrentItem(item);
     ++row;
   }
+  if (gadget.spec.sortable) FitColumns(tree, columns);
 }
+
+namespace {
+
+void ShowSortColumn(QTreeWidget* tree, const GadgetSpec& spec) {
+  tree->header()->setSortIndicatorShown(spec.sortColumn >= 0);
+  if (spec.sortColumn >= 0) {
+    tree->header()->setSortIndicator(
+        spec.sortColumn, spec.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+}
+
+}  // namespace
 
 QWidget* WindowDialog::BuildList(ModelGadget& gadget) {
   auto* tree = new QTreeWidget;
@@ -261,6 +299,16 @@ QWidget* WindowDialog::BuildList(ModelGadget& gadget) {
   QStringList titles;
   for (const std::string& title : gadget.spec.columnTitles) titles << FromLatin1(title);
   tree->setHeaderLabels(titles);
+  ShowSortColumn(tree, gadget.spec);
+  if (gadget.spec.sortable) {
+    // The list's owner sorts: a click on a title is only reported.
+    tree->header()->setSectionsClickable(true);
+    connect(tree->header(), &QHeaderView::sectionClicked, this, [this, &gadget](int column) {
+      gadget.relEvent = LBRE_TITLECLICK;
+      gadget.relColumn = column;
+      Post(WMHI_GADGETUP | gadget.Id(), static_cast<uint16_t>(column));
+    });
+  }
   tree->setSelectionMode(gadget.spec.readOnly      ? QAbstractItemView::NoSelection
                          : gadget.spec.multiSelect ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
@@ -445,6 +493,7 @@ void WindowDialog::Show(ModelGadget& gadget, Change change) {
         for (const std::string& title : spec.columnTitles) titles << FromLatin1(title);
         tree->setHeaderHidden(titles.isEmpty());
         tree->setHeaderLabels(titles);
+        ShowSortColumn(tree, spec);
       }
       return;
   }

@@ -1,0 +1,13 @@
+// The name of a new project's Makefile beside a Makefile of someone else's.
+#pragma once
+
+#include "corvane/cli/cli.h"
+
+namespace corvane::cli {
+
+// Next to a Makefile of the directory's own (make -f needs the case of the
+// name, but AmigaDOS names ignore it) the project's gets a name of its own,
+// said on the output.
+void ChooseMakefileName(Host& host, Context& context, HostProject& p);
+
+}  // namespace corvane::cli

@@ -1,0 +1,9 @@
+#include <proto/dos.h>
+
+int main(void)
+{
+    BPTR file = IDOS->Op
+    IDO
+    Printf("%s %ld\n", name, 
+    return 0;
+}

@@ -1,0 +1,8 @@
+#include <stdio.h>
+
+#include "greet.h"
+
+int main(void) {
+  puts(Greeting("StormC"));
+  return 0;
+}

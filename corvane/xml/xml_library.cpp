@@ -1,5 +1,6 @@
 #include "corvane/xml/xml_library.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -145,11 +146,33 @@ const char* XmlLibrary::XMLGetAttribute(XmlElement* element, const char* name) {
 int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest* requests,
                                      size_t count) {
   if (requests == nullptr) return 0;
+  // One walk over the element's attributes serves every request; the
+  // element's name and absent arguments are answered apart.
+  constexpr size_t kBatch = 16;
   int32_t found = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const char* value = XMLGetAttribute(element, requests[i].name);
-    if (value != nullptr) ++found;
-    if (requests[i].value != nullptr) *requests[i].value = value;
+  for (size_t first = 0; first < count; first += kBatch) {
+    const char* names[kBatch];
+    const char* values[kBatch];
+    size_t asked = 0;
+    size_t slot[kBatch];
+    const size_t end = std::min(count, first + kBatch);
+    for (size_t i = first; i < end; ++i) {
+      const char* name = requests[i].name;
+      const bool known = element != nullptr && name != nullptr;
+      if (known && !EqualsIgnoreCase(name, kElementId)) {
+        names[asked] = name;
+        slot[asked++] = i;
+        continue;
+      }
+      const char* value = known ? FromHandle(element)->name.c_str() : nullptr;
+      if (value != nullptr) ++found;
+      if (requests[i].value != nullptr) *requests[i].value = value;
+    }
+    if (asked == 0) continue;
+    found += static_cast<int32_t>(FromHandle(element)->AttributeValues(names, values, asked));
+    for (size_t k = 0; k < asked; ++k) {
+      if (requests[slot[k]].value != nullptr) *requests[slot[k]].value = values[k];
+    }
   }
   return found;
 }

@@ -174,6 +174,34 @@ const char* Element::AttributeValue(std::string_view attributeName) {
   return nullptr;
 }
 
+size_t Element::AttributeValues(const char* const* names, const char** values, size_t count) {
+  for (size_t i = 0; i < count; ++i) values[i] = nullptr;
+  size_t found = 0;
+  // The first attribute of a name wins, as in AttributeValue.
+  auto offer = [&](const char* attributeName, const char* value) {
+    for (size_t i = 0; i < count; ++i) {
+      if (values[i] || FoldCase(*attributeName) != FoldCase(*names[i])) continue;
+      if (!NameIs(attributeName, names[i])) continue;
+      values[i] = value;
+      ++found;
+    }
+  };
+  if (!ownPending_) {
+    if (parts_) {
+      for (const auto& attribute : parts_->attributes) {
+        offer(attribute->name.c_str(), attribute->Value());
+      }
+    }
+    return found;
+  }
+  ConvertInPlace();
+  for (pugi::xml_attribute attribute : source_.attributes()) {
+    offer(attribute.name(), attribute.value());
+    if (found == count) break;
+  }
+  return found;
+}
+
 void Element::SetAttribute(std::string_view attributeName, std::string_view value) {
   if (Attribute* existing = FindAttribute(attributeName)) {
     existing->Assign(value);

@@ -60,6 +60,9 @@ class Element {
   // The same as a text, taken straight from the file when it needs no
   // conversion.
   const char* AttributeValue(std::string_view attributeName);
+  // Several at once in one walk over the attributes: values[i] is set to
+  // what AttributeValue(names[i]) answers. Answers how many were found.
+  size_t AttributeValues(const char* const* names, const char** values, size_t count);
   void SetAttribute(std::string_view attributeName, std::string_view value);
   std::vector<std::unique_ptr<Attribute>>& Attributes();
   std::string& Content();

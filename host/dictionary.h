@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@
 #include "host/records.h"
 
 struct Field;
-using FieldList = std::list<Field*>;
+using FieldList = std::vector<Field*>;
 
 // lx_Type
 constexpr uint32_t LXT_FUNCTION = 1;

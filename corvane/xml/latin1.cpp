@@ -47,14 +47,6 @@ size_t Utf8ToLatin1(char* text, size_t size) {
   return out;
 }
 
-char FoldCase(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
-    return static_cast<char>(u + 0x20);
-  }
-  return c;
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -14,8 +14,15 @@ void Utf8ToLatin1(std::string& text);
 // The same on length bytes at text; answers the new length.
 size_t Utf8ToLatin1(char* text, size_t length);
 
-// Latin-1 letters fold too (0xC0-0xDE to 0xE0-0xFE, except 0xD7).
-char FoldCase(char c);
+// Latin-1 letters fold too (0xC0-0xDE to 0xE0-0xFE, except 0xD7). Inline:
+// every attribute lookup folds each byte of a name.
+inline char FoldCase(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+    return static_cast<char>(u + 0x20);
+  }
+  return c;
+}
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace corvane::xml

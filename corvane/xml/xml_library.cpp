@@ -1,5 +1,6 @@
 #include "corvane/xml/xml_library.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -65,6 +66,7 @@ int32_t XmlLibrary::XMLParseFile(XmlDocument* document, const std::string& path,
 
 int32_t XmlLibrary::ParseInto(Document& document, const std::string& path, int32_t* line) {
   document.root.reset();
+  document.pool.reset();
   document.parsed.reset();
   document.source.reset();
   document.doctype.clear();
@@ -94,11 +96,12 @@ int32_t XmlLibrary::ParseInto(Document& document, const std::string& path, int32
   }
   document.source = std::move(parsed.source);
   document.parsed = std::move(parsed.parsed);
+  document.pool = std::move(parsed.pool);
   document.root = std::move(parsed.root);
   document.doctype = std::move(parsed.doctype);
   if (document.hook) {
     // The hook may change the tree; never step past what is left.
-    std::vector<std::unique_ptr<Element>>& children = document.root->Children();
+    std::vector<ElementPtr>& children = document.root->Children();
     for (size_t i = 0; i < parsed.progress.size() && i < children.size(); ++i) {
       document.hook(ToHandle(children[i].get()), parsed.progress[i]);
     }
@@ -124,7 +127,7 @@ XmlElement* XmlLibrary::XMLNextChild(XmlElement* parent, XmlElement* previous) {
     if (before->parent != &element) return nullptr;
     next = before->index + 1;
   }
-  std::vector<std::unique_ptr<Element>>& children = element.Children();
+  std::vector<ElementPtr>& children = element.Children();
   return next < children.size() ? ToHandle(children[next].get()) : nullptr;
 }
 
@@ -143,11 +146,33 @@ const char* XmlLibrary::XMLGetAttribute(XmlElement* element, const char* name) {
 int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest* requests,
                                      size_t count) {
   if (requests == nullptr) return 0;
+  // One walk over the element's attributes serves every request; the
+  // element's name and absent arguments are answered apart.
+  constexpr size_t kBatch = 16;
   int32_t found = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const char* value = XMLGetAttribute(element, requests[i].name);
-    if (value != nullptr) ++found;
-    if (requests[i].value != nullptr) *requests[i].value = value;
+  for (size_t first = 0; first < count; first += kBatch) {
+    const char* names[kBatch];
+    const char* values[kBatch];
+    size_t asked = 0;
+    size_t slot[kBatch];
+    const size_t end = std::min(count, first + kBatch);
+    for (size_t i = first; i < end; ++i) {
+      const char* name = requests[i].name;
+      const bool known = element != nullptr && name != nullptr;
+      if (known && !EqualsIgnoreCase(name, kElementId)) {
+        names[asked] = name;
+        slot[asked++] = i;
+        continue;
+      }
+      const char* value = known ? FromHandle(element)->name.c_str() : nullptr;
+      if (value != nullptr) ++found;
+      if (requests[i].value != nullptr) *requests[i].value = value;
+    }
+    if (asked == 0) continue;
+    found += static_cast<int32_t>(FromHandle(element)->AttributeValues(names, values, asked));
+    for (size_t k = 0; k < asked; ++k) {
+      if (requests[slot[k]].value != nullptr) *requests[slot[k]].value = values[k];
+    }
   }
   return found;
 }
@@ -161,7 +186,7 @@ const char* XmlLibrary::XMLGetContent(XmlElement* element) {
 XmlElement* XmlLibrary::XMLNewElement(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   try {
-    auto element = std::make_unique<Element>(name);
+    ElementPtr element(new Element(name));
     Element* handle = element.get();
     std::lock_guard lock(mutex_);
     unowned_.emplace(handle, std::move(element));
@@ -191,10 +216,10 @@ bool XmlLibrary::XMLSetContent(XmlElement* element, const char* text) {
   }
 }
 
-std::unique_ptr<Element> XmlLibrary::Adopt(Element* child, Element* newParent) {
+ElementPtr XmlLibrary::Adopt(Element* child, Element* newParent) {
   const auto it = unowned_.find(child);
   if (it == unowned_.end() || IsWithin(newParent, child)) return nullptr;
-  std::unique_ptr<Element> adopted = std::move(it->second);
+  ElementPtr adopted = std::move(it->second);
   unowned_.erase(it);
   return adopted;
 }
@@ -208,7 +233,7 @@ bool XmlLibrary::XMLAddChild(XmlElement* parent, XmlElement* child) {
     return false;
   }
   std::lock_guard lock(mutex_);
-  std::unique_ptr<Element> adopted = Adopt(FromHandle(child), &target);
+  ElementPtr adopted = Adopt(FromHandle(child), &target);
   if (!adopted) return false;
   target.Append(std::move(adopted));
   return true;

@@ -50,13 +50,13 @@ class XmlLibrary final : public XmlServices {
 
  private:
   // Takes child out of the unowned elements, or none when it is not one.
-  std::unique_ptr<Element> Adopt(Element* child, Element* newParent);
+  ElementPtr Adopt(Element* child, Element* newParent);
   int32_t ParseInto(Document& document, const std::string& path, int32_t* line);
 
   PathMapper toHostPath_;
   std::mutex mutex_;  // guards the two tables, not the documents
   std::unordered_map<Document*, std::unique_ptr<Document>> documents_;
-  std::unordered_map<Element*, std::unique_ptr<Element>> unowned_;
+  std::unordered_map<Element*, ElementPtr> unowned_;
 };
 
 }  // namespace corvane::xml

@@ -157,6 +157,42 @@ TEST_F(XmlReadTest, AttributeNamesIgnoreCase) {
   EXPECT_EQ(missing, nullptr);
 }
 
+// Reading several at once must answer what reading each alone answers:
+// the element's name, the first of a repeated name, more requests than one
+// walk takes, and an element read once already or changed since.
+TEST_F(XmlReadTest, SeveralAttributesAnswerAsOneByOne) {
+  XmlElement* root = Load(
+      "<Item a=\"1\" b=\"2\" B=\"second b\" c=\"&amp;3\" d=\"\" e=\"5\" f=\"6\" g=\"7\" "
+      "h=\"8\" i=\"9\" j=\"10\" k=\"11\" l=\"12\" m=\"13\" n=\"14\" o=\"15\" p=\"16\" "
+      "q=\"17\" r=\"18\"/>");
+  const std::vector<const char*> names = {"A", "b", "c", "d", "ElementID", "missing", "e",
+                                          "f", "g", "h", "i", "j",         "k",       "l",
+                                          "m", "n", "o", "p", "q",         "r",       "b"};
+  auto check = [&](const char* when) {
+    std::vector<const char*> values(names.size(), "unset");
+    std::vector<XmlServices::AttributeRequest> requests;
+    int32_t expected = 0;
+    for (size_t i = 0; i < names.size(); ++i) requests.push_back({names[i], &values[i]});
+    requests.push_back({nullptr, nullptr});
+    for (const char* name : names) expected += xml_.XMLGetAttribute(root, name) != nullptr;
+    EXPECT_EQ(xml_.XMLGetAttributes(root, requests.data(), requests.size()), expected) << when;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const char* alone = xml_.XMLGetAttribute(root, names[i]);
+      EXPECT_STREQ(values[i], alone) << when << ": " << names[i];
+    }
+  };
+  check("as parsed");
+  EXPECT_STREQ(xml_.XMLGetAttribute(root, "b"), "2") << "the first of a repeated name";
+  EXPECT_STREQ(xml_.XMLGetAttribute(root, "c"), "&3");
+  ASSERT_TRUE(xml_.XMLSetAttribute(root, "e", "changed"));
+  ASSERT_TRUE(xml_.XMLSetAttribute(root, "added", "new"));
+  check("after a change");
+  const char* value = "unset";
+  const XmlServices::AttributeRequest one[] = {{"a", &value}};
+  EXPECT_EQ(xml_.XMLGetAttributes(nullptr, one, 1), 0) << "no element";
+  EXPECT_EQ(value, nullptr);
+}
+
 // The plug-in keeps the pointers it reads while it adds to the same element.
 TEST_F(XmlReadTest, AttributeTextStaysPutWhileOthersChange) {
   XmlElement* root = Load("<a first=\"x\"/>");

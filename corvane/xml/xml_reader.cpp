@@ -95,7 +95,8 @@ ParsedXml ParseXml(std::unique_ptr<char[]> source, size_t size,
   result.progress = Progress(root, size);
   std::string rootName(root.name());
   if (utf8) Utf8ToLatin1(rootName);
-  result.root = std::make_unique<Element>(std::move(rootName), root, utf8);
+  result.pool = std::make_unique<ElementPool>();
+  result.root = result.pool->Make(std::move(rootName), root, utf8);
   for (pugi::xml_node node : parsed.children()) {
     if (node.type() != pugi::node_doctype) continue;
     result.doctype = node.value();

@@ -18,7 +18,8 @@ struct ParsedXml {
   // read from both when asked, so they go with the root.
   std::unique_ptr<char[]> source;
   std::unique_ptr<pugi::xml_document> parsed;
-  std::unique_ptr<Element> root;
+  std::unique_ptr<ElementPool> pool;
+  ElementPtr root;
   std::string doctype;
   // For each child of the root, how far through the file it ends (0..100).
   std::vector<int32_t> progress;

@@ -1,6 +1,7 @@
 #include "corvane/xml/xml_tree.h"
 
 #include <cstring>
+#include <new>
 
 #include "corvane/xml/entity_codec.h"
 #include "corvane/xml/latin1.h"
@@ -49,9 +50,30 @@ bool NameIs(const char* text, std::string_view name) {
 
 }  // namespace
 
-Element::Element(std::string elementName, pugi::xml_node source, bool utf8)
+void ElementDeleter::operator()(Element* element) const {
+  if (element->pooled_) {
+    element->~Element();
+  } else {
+    delete element;
+  }
+}
+
+ElementPtr ElementPool::Make(std::string elementName, pugi::xml_node source, bool utf8) {
+  if (used_ == kBlockElements) {
+    blocks_.reserve(blocks_.size() + 1);
+    blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockElements));
+    used_ = 0;
+  }
+  auto* element = new (&blocks_.back()[used_]) Element(std::move(elementName), source, utf8, this);
+  ++used_;
+  element->pooled_ = true;
+  return ElementPtr(element);
+}
+
+Element::Element(std::string elementName, pugi::xml_node source, bool utf8, ElementPool* pool)
     : name(std::move(elementName)),
       source_(source),
+      pool_(pool),
       utf8_(utf8),
       ownPending_(true),
       childrenPending_(true) {}
@@ -106,10 +128,10 @@ void Element::ReadOwn() {
 
 void Element::ReadChildren() {
   if (!childrenPending_) return;
-  std::vector<std::unique_ptr<Element>>& children = Own().children;
+  std::vector<ElementPtr>& children = Own().children;
   for (pugi::xml_node child : source_.children()) {
     if (child.type() != pugi::node_element) continue;
-    auto element = std::make_unique<Element>(Converted(child.name(), utf8_, false), child, utf8_);
+    ElementPtr element = pool_->Make(Converted(child.name(), utf8_, false), child, utf8_);
     element->parent = this;
     element->index = children.size();
     children.push_back(std::move(element));
@@ -152,6 +174,34 @@ const char* Element::AttributeValue(std::string_view attributeName) {
   return nullptr;
 }
 
+size_t Element::AttributeValues(const char* const* names, const char** values, size_t count) {
+  for (size_t i = 0; i < count; ++i) values[i] = nullptr;
+  size_t found = 0;
+  // The first attribute of a name wins, as in AttributeValue.
+  auto offer = [&](const char* attributeName, const char* value) {
+    for (size_t i = 0; i < count; ++i) {
+      if (values[i] || FoldCase(*attributeName) != FoldCase(*names[i])) continue;
+      if (!NameIs(attributeName, names[i])) continue;
+      values[i] = value;
+      ++found;
+    }
+  };
+  if (!ownPending_) {
+    if (parts_) {
+      for (const auto& attribute : parts_->attributes) {
+        offer(attribute->name.c_str(), attribute->Value());
+      }
+    }
+    return found;
+  }
+  ConvertInPlace();
+  for (pugi::xml_attribute attribute : source_.attributes()) {
+    offer(attribute.name(), attribute.value());
+    if (found == count) break;
+  }
+  return found;
+}
+
 void Element::SetAttribute(std::string_view attributeName, std::string_view value) {
   if (Attribute* existing = FindAttribute(attributeName)) {
     existing->Assign(value);
@@ -173,7 +223,7 @@ std::string& Element::Content() {
   return Own().content;
 }
 
-std::vector<std::unique_ptr<Element>>& Element::Children() {
+std::vector<ElementPtr>& Element::Children() {
   ReadChildren();
   return Own().children;
 }
@@ -186,12 +236,12 @@ size_t Element::ChildCount() {
 }
 
 void Element::MakeRoomForChild() {
-  std::vector<std::unique_ptr<Element>>& children = Children();
+  std::vector<ElementPtr>& children = Children();
   if (children.size() == children.capacity()) children.reserve(children.size() * 2 + 4);
 }
 
-Element* Element::Append(std::unique_ptr<Element> child) {
-  std::vector<std::unique_ptr<Element>>& children = Children();
+Element* Element::Append(ElementPtr child) {
+  std::vector<ElementPtr>& children = Children();
   child->parent = this;
   child->index = children.size();
   children.push_back(std::move(child));

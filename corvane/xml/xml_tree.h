@@ -13,6 +13,16 @@
 
 namespace corvane::xml {
 
+class Element;
+class ElementPool;
+
+// Elements read from a file live in their document's pool and are only
+// destroyed in place; elements made by hand are freed one by one.
+struct ElementDeleter {
+  void operator()(Element* element) const;
+};
+using ElementPtr = std::unique_ptr<Element, ElementDeleter>;
+
 struct Attribute {
   std::string name;
   // Its own text, or, while it is unchanged and needed no conversion, the
@@ -39,7 +49,8 @@ class Element {
  public:
   explicit Element(std::string elementName) : name(std::move(elementName)) {}
   // Read on demand from source; utf8 says how its texts are to be converted.
-  Element(std::string elementName, pugi::xml_node source, bool utf8);
+  // Its children are made in pool, which outlives them.
+  Element(std::string elementName, pugi::xml_node source, bool utf8, ElementPool* pool);
   ~Element();
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
@@ -49,17 +60,20 @@ class Element {
   // The same as a text, taken straight from the file when it needs no
   // conversion.
   const char* AttributeValue(std::string_view attributeName);
+  // Several at once in one walk over the attributes: values[i] is set to
+  // what AttributeValue(names[i]) answers. Answers how many were found.
+  size_t AttributeValues(const char* const* names, const char** values, size_t count);
   void SetAttribute(std::string_view attributeName, std::string_view value);
   std::vector<std::unique_ptr<Attribute>>& Attributes();
   std::string& Content();
-  std::vector<std::unique_ptr<Element>>& Children();
+  std::vector<ElementPtr>& Children();
   size_t ChildCount();
   // Every element below is read too, for writing it out.
   void ReadAll();
   // After MakeRoomForChild, Append cannot fail; moving an element in
   // between cannot lose it.
   void MakeRoomForChild();
-  Element* Append(std::unique_ptr<Element> child);
+  Element* Append(ElementPtr child);
 
   std::string name;
   Element* parent = nullptr;
@@ -71,7 +85,7 @@ class Element {
   struct Parts {
     std::vector<std::unique_ptr<Attribute>> attributes;
     std::string content;
-    std::vector<std::unique_ptr<Element>> children;
+    std::vector<ElementPtr> children;
   };
   Parts& Own();
   void ReadOwn();
@@ -82,17 +96,41 @@ class Element {
 
   std::unique_ptr<Parts> parts_;
   pugi::xml_node source_;
+  ElementPool* pool_ = nullptr;
   bool utf8_ = false;
   bool ownPending_ = false;
   bool childrenPending_ = false;
   bool converted_ = false;
+  friend struct ElementDeleter;
+  friend class ElementPool;
+  bool pooled_ = false;
+};
+
+// Storage for the elements of one parsed file, taken in blocks and given
+// back all at once: a file of many small elements costs a few allocations
+// rather than one for each.
+class ElementPool {
+ public:
+  ElementPool() = default;
+  ElementPool(const ElementPool&) = delete;
+  ElementPool& operator=(const ElementPool&) = delete;
+  ElementPtr Make(std::string elementName, pugi::xml_node source, bool utf8);
+
+ private:
+  static constexpr size_t kBlockElements = 256;
+  struct alignas(Element) Slot {
+    unsigned char bytes[sizeof(Element)];
+  };
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t used_ = kBlockElements;  // in the last block
 };
 
 struct Document {
   // What parsed elements read from; declared first so that it goes last.
   std::unique_ptr<char[]> source;
   std::unique_ptr<pugi::xml_document> parsed;
-  std::unique_ptr<Element> root;
+  std::unique_ptr<ElementPool> pool;
+  ElementPtr root;
   std::string doctype;  // as loaded; empty means "named after the root"
   XmlParseHook hook;
 };

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <string>
+#include <vector>
 
 struct Field;
 
 // Owns its fields; each is given back through FreeField.
-using FieldList = std::list<Field*>;
+using FieldList = std::vector<Field*>;
 
 // fd_Kind
 constexpr uint8_t FDK_FIELD = 0;

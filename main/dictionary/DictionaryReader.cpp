@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "frame/xml_read.h"
@@ -56,21 +57,6 @@ class ElementReader {
   const char* Get(XmlElement* element, const char* name) {
     return xml_->XMLGetAttribute(element, name);
   }
-  // An absent attribute leaves the text as it is; an empty one stays none.
-  void Take(XmlElement* element, const char* name, std::string& text) {
-    if (const char* value = Get(element, name)) text = value;
-  }
-  int32_t Number(XmlElement* element, const char* name) {
-    const char* value = Get(element, name);
-    return value ? Decimal(value) : 0;
-  }
-  // "line" counts only beside "file".
-  void TakePlace(XmlElement* element, LexNode& entry) {
-    if (!Get(element, "file")) return;
-    Take(element, "file", entry.lx_File);
-    entry.lx_Line = Number(element, "line");
-  }
-
   void Keep(EntryPtr entry) {
     if (AddEntry(base_->lb_IHost, dictionary_, entry.get())) {
       entry.release();
@@ -90,79 +76,112 @@ class ElementReader {
     dictionary_->ld_Lextras.push_back(std::move(node));
   }
 
+  // An entry's attributes, read in one go: a large dictionary has hundreds
+  // of thousands of them.
+  struct EntryTexts {
+    enum : size_t {
+      kType,
+      kTarget,
+      kExtended,
+      kDescription,
+      kResult,
+      kInterface,
+      kFile,
+      kLine,
+      kCount
+    };
+    const char* values[kCount] = {};
+  };
+  void ReadTexts(XmlElement* element, EntryTexts& texts) {
+    static constexpr const char* kNames[EntryTexts::kCount] = {
+        "type", "target", "extended", "description", "result", "interface", "file", "line"};
+    XmlServices::AttributeRequest requests[EntryTexts::kCount];
+    for (size_t i = 0; i < EntryTexts::kCount; ++i) requests[i] = {kNames[i], &texts.values[i]};
+    xml_->XMLGetAttributes(element, requests, EntryTexts::kCount);
+  }
+  // An absent attribute leaves the text as it is; an empty one stays none.
+  static void Take(const char* value, std::string& text) {
+    if (value) text = value;
+  }
+
   void ReadEntry(XmlElement* element) {
+    EntryTexts texts;
+    ReadTexts(element, texts);
+    const char* const* value = texts.values;
+    const uint32_t type =
+        value[EntryTexts::kType] ? static_cast<uint32_t>(Decimal(value[EntryTexts::kType])) : 0;
+    if (type == LXT_ENUMERATION) {
+      ReadEnumeration(element, texts);
+      return;
+    }
+    if (type != LXT_FUNCTION && type != LXT_INTERFACE && type != LXT_STRUCTURE &&
+        type != LXT_DEFINE && type != LXT_ENUMVALUE) {
+      return;
+    }
     EntryPtr entry(NewLexNode());
     if (!entry) return;
-    entry->lx_Type = static_cast<uint32_t>(Number(element, "type"));
-    switch (entry->lx_Type) {
-      case LXT_FUNCTION:
-        Take(element, "target", entry->lx_Target);
-        Take(element, "extended", entry->lx_Extended);
-        Take(element, "description", entry->lx_Description);
-        Take(element, "result", entry->lx_Result);
-        Take(element, "interface", entry->lx_Interface);
-        break;
-      case LXT_INTERFACE:
-        Take(element, "target", entry->lx_Target);
-        Take(element, "extended", entry->lx_Extended);
-        Take(element, "result", entry->lx_Result);
-        Take(element, "interface", entry->lx_Interface);
-        TakePlace(element, *entry);
-        ReadMembers(element, entry->lx_Fields, 0);
-        break;
-      case LXT_STRUCTURE:
-        Take(element, "target", entry->lx_Target);
-        TakePlace(element, *entry);
-        ReadMembers(element, entry->lx_Fields, 0);
-        break;
-      case LXT_DEFINE:
-      case LXT_ENUMVALUE:
-        Take(element, "target", entry->lx_Target);
-        Take(element, "result", entry->lx_Result);
-        Take(element, "extended", entry->lx_Extended);
-        TakePlace(element, *entry);
-        break;
-      case LXT_ENUMERATION:
-        ReadEnumeration(element);
-        return;
-      default:
-        return;
+    entry->lx_Type = type;
+    Take(value[EntryTexts::kTarget], entry->lx_Target);
+    if (type != LXT_STRUCTURE) Take(value[EntryTexts::kExtended], entry->lx_Extended);
+    if (type == LXT_FUNCTION) Take(value[EntryTexts::kDescription], entry->lx_Description);
+    if (type != LXT_STRUCTURE) Take(value[EntryTexts::kResult], entry->lx_Result);
+    if (type == LXT_FUNCTION || type == LXT_INTERFACE) {
+      Take(value[EntryTexts::kInterface], entry->lx_Interface);
     }
+    // "line" counts only beside "file"; a function has neither.
+    if (type != LXT_FUNCTION && value[EntryTexts::kFile]) {
+      entry->lx_File = value[EntryTexts::kFile];
+      entry->lx_Line = value[EntryTexts::kLine] ? Decimal(value[EntryTexts::kLine]) : 0;
+    }
+    if (type == LXT_INTERFACE || type == LXT_STRUCTURE) ReadMembers(element, entry->lx_Fields, 0);
     Keep(std::move(entry));
   }
 
   // One value entry per "enumeration" child, named after its enumeration.
-  void ReadEnumeration(XmlElement* element) {
-    std::string target, extended, file;
-    Take(element, "target", target);
-    Take(element, "extended", extended);
-    Take(element, "file", file);
+  void ReadEnumeration(XmlElement* element, const EntryTexts& texts) {
+    const char* const* value = texts.values;
+    const char* target = value[EntryTexts::kTarget];
+    const char* extended = value[EntryTexts::kExtended];
+    const char* file = value[EntryTexts::kFile];
     for (XmlElement* child : Children(xml_, element)) {
-      if (!ElementIs(xml_, child, "enumeration")) continue;
-      EntryPtr value(NewLexNode());
-      if (!value) continue;
-      value->lx_Type = LXT_ENUMVALUE;
-      Take(child, "def", value->lx_Target);
-      Take(child, "result", value->lx_Result);
-      value->lx_Extended = extended;
-      value->lx_File = file;
-      if (Get(child, "line")) value->lx_Line = Number(child, "line");
-      value->lx_Interface = target;
-      Keep(std::move(value));
+      const char* name = nullptr;
+      const char* def = nullptr;
+      const char* result = nullptr;
+      const char* line = nullptr;
+      const XmlServices::AttributeRequest requests[] = {
+          {"ELEMENTID", &name}, {"def", &def}, {"result", &result}, {"line", &line}};
+      xml_->XMLGetAttributes(child, requests, std::size(requests));
+      if (!name || strcasecmp(name, "enumeration") != 0) continue;
+      EntryPtr entry(NewLexNode());
+      if (!entry) continue;
+      entry->lx_Type = LXT_ENUMVALUE;
+      Take(def, entry->lx_Target);
+      Take(result, entry->lx_Result);
+      Take(extended, entry->lx_Extended);
+      Take(file, entry->lx_File);
+      if (line) entry->lx_Line = Decimal(line);
+      Take(target, entry->lx_Interface);
+      Keep(std::move(entry));
     }
   }
 
   void ReadMembers(XmlElement* parent, FieldList& members, int depth) {
     if (depth >= kMaxMemberDepth) return;
+    members.reserve(members.size() + static_cast<size_t>(xml_->XMLChildCount(parent)));
     for (XmlElement* child : Children(xml_, parent)) {
-      const char* def = Get(child, "def");
-      if (!def) continue;
+      const char* name = nullptr;
+      const char* def = nullptr;
+      const char* line = nullptr;
+      const XmlServices::AttributeRequest requests[] = {
+          {"ELEMENTID", &name}, {"def", &def}, {"line", &line}};
+      xml_->XMLGetAttributes(child, requests, std::size(requests));
+      if (!def || !name) continue;
       uint8_t kind;
-      if (ElementIs(xml_, child, "field")) {
+      if (strcasecmp(name, "field") == 0) {
         kind = FDK_FIELD;
-      } else if (ElementIs(xml_, child, "union")) {
+      } else if (strcasecmp(name, "union") == 0) {
         kind = FDK_UNION;
-      } else if (ElementIs(xml_, child, "structure")) {
+      } else if (strcasecmp(name, "structure") == 0) {
         kind = FDK_STRUCTURE;
       } else {
         continue;
@@ -173,7 +192,7 @@ class ElementReader {
       field->fd_Kind = kind;
       field->fd_Def = def;
       if (kind == FDK_FIELD) {
-        if (Get(child, "line")) field->fd_Line = Number(child, "line");
+        if (line) field->fd_Line = Decimal(line);
       } else {
         ReadMembers(child, field->fd_Fields, depth + 1);
       }

@@ -13,7 +13,7 @@ namespace {
 
 std::string Folded(std::string_view name) {
   std::string folded(name);
-  for (char& c : folded) c = static_cast<char>(FoldMatchChar(static_cast<unsigned char>(c)));
+  for (char& c : folded) c = static_cast<char>(FoldLatin1(static_cast<unsigned char>(c)));
   return folded;
 }
 

@@ -6,18 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "frame/latin1_case.h"
+
 namespace vendral {
 
 // Whether the cursor (an offset into text) stands inside a string or
 // character literal. Comments, escaped quotes and a quote inside the other
 // kind of literal do not count; a literal ends at its line's end.
 bool InsideLiteral(std::string_view text, size_t cursor);
-
-// A character as the match compares it when case is ignored (Latin-1).
-inline unsigned char FoldMatchChar(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  return c;
-}
 
 // Whether candidate matches the typed word: its first characters over the
 // word's length (prefix) or the whole name (whole); case ignored unless
@@ -30,7 +26,7 @@ inline bool MatchName(std::string_view word, std::string_view candidate, bool wh
   for (size_t i = 0; i < word.size(); ++i) {
     unsigned char a = static_cast<unsigned char>(word[i]);
     unsigned char b = static_cast<unsigned char>(candidate[i]);
-    if (a != b && (caseSensitive || FoldMatchChar(a) != FoldMatchChar(b))) return false;
+    if (a != b && (caseSensitive || FoldLatin1(a) != FoldLatin1(b))) return false;
   }
   return true;
 }

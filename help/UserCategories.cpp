@@ -86,34 +86,32 @@ void AddRecords(HelpContext& context, CatString heading, int32_t kind,
 
 void AddFunctionOf(HelpContext& context, HelpCategory& category, HostFile* file,
                    const Function* record, bool qualified) {
-  {
-    if (record->func_Kind != FK_FUNCTION) return;
-    std::string candidate = qualified && !record->func_Qualifier.empty()
-                                ? record->func_Qualifier + "::" + record->func_Name
-                                : record->func_Name;
-    if (!context.Matches(candidate)) return;
-    if (IsStatementText(record->func_Text)) return;
-    // A prototype the scanner cut short of the name (a return type made by a
-    // macro, "EXPORT(int) f(void)") would make entries look alike: the name.
-    bool prototype = context.prototypes && !record->func_Text.empty() &&
-                     FindNameInText(record->func_Text, record->func_Name) != std::string::npos;
-    const std::string& text = prototype ? record->func_Text : record->func_Name;
-    int32_t line = static_cast<int32_t>(record->func_StartLine);
-    HelpItem* item =
-        NewHelpItem(HIK_USERFUNCTION, record->func_Name, MatchPathOf(file), line, record);
-    if (!item) return;
-    item->hi_Text = text;
-    item->hi_Score = context.host->MatchScore(context.word.c_str(), candidate.c_str());
-    TextLabel label = SplitTextLabel(text, record->func_Name, context.argument);
-    label.parts.push_back({" [" + file->hf_Path + ":" + std::to_string(line) + "]", LABEL_TEXTPEN});
-    if (label.argLength) {
-      int32_t width =
-          context.host->TextWidth(context.app, text.c_str(), static_cast<int32_t>(label.marked));
-      int32_t scroll = LabelScroll(width, label.argLength);
-      if (scroll > *context.scroll) *context.scroll = scroll;
-    }
-    category.AddScored(item, text, std::move(label.parts));
+  if (record->func_Kind != FK_FUNCTION) return;
+  std::string candidate = qualified && !record->func_Qualifier.empty()
+                              ? record->func_Qualifier + "::" + record->func_Name
+                              : record->func_Name;
+  if (!context.Matches(candidate)) return;
+  if (IsStatementText(record->func_Text)) return;
+  // A prototype the scanner cut short of the name (a return type made by a
+  // macro, "EXPORT(int) f(void)") would make entries look alike: the name.
+  bool prototype = context.prototypes && !record->func_Text.empty() &&
+                   FindNameInText(record->func_Text, record->func_Name) != std::string::npos;
+  const std::string& text = prototype ? record->func_Text : record->func_Name;
+  int32_t line = static_cast<int32_t>(record->func_StartLine);
+  HelpItem* item =
+      NewHelpItem(HIK_USERFUNCTION, record->func_Name, MatchPathOf(file), line, record);
+  if (!item) return;
+  item->hi_Text = text;
+  item->hi_Score = context.host->MatchScore(context.word.c_str(), candidate.c_str());
+  TextLabel label = SplitTextLabel(text, record->func_Name, context.argument);
+  label.parts.push_back({" [" + file->hf_Path + ":" + std::to_string(line) + "]", LABEL_TEXTPEN});
+  if (label.argLength) {
+    int32_t width =
+        context.host->TextWidth(context.app, text.c_str(), static_cast<int32_t>(label.marked));
+    int32_t scroll = LabelScroll(width, label.argLength);
+    if (scroll > *context.scroll) *context.scroll = scroll;
   }
+  category.AddScored(item, text, std::move(label.parts));
 }
 
 void AddFunctionsOf(HelpContext& context, HelpCategory& category, HostFile* file, bool qualified) {

@@ -2,19 +2,13 @@
 
 #include <cstring>
 
+#include "frame/latin1_case.h"
 #include "host/records.h"
 #include "main/PluginData/PluginData.h"
 
 namespace vendral {
 
-namespace {
-
-unsigned char FoldLatin1(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  return c;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool Contains(const char* text, const char* part) {
   return text && part && std::strstr(text, part) != nullptr;

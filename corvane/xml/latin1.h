@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/paths/latin1_case.h"
+
 namespace corvane::xml {
 
 // Decodes UTF-8 in place; characters beyond Latin-1 become '?'. Bytes that
@@ -17,11 +19,7 @@ size_t Utf8ToLatin1(char* text, size_t length);
 // Latin-1 letters fold too (0xC0-0xDE to 0xE0-0xFE, except 0xD7). Inline:
 // every attribute lookup folds each byte of a name.
 inline char FoldCase(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
-    return static_cast<char>(u + 0x20);
-  }
-  return c;
+  return static_cast<char>(corvane::dos::ToLowerLatin1(static_cast<unsigned char>(c)));
 }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

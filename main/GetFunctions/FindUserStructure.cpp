@@ -1,22 +1,18 @@
 #include "main/GetFunctions/FindUserStructure.h"
 
+#include "frame/latin1_case.h"
 #include "main/PluginData/PluginData.h"
 
 namespace vendral {
 
 namespace {
 
-unsigned char LowerLatin1(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  return c;
-}
-
 bool BeginsWith(const std::string& text, std::string_view prefix, bool exactCase) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     auto a = static_cast<unsigned char>(text[i]);
     auto b = static_cast<unsigned char>(prefix[i]);
-    if (exactCase ? a != b : LowerLatin1(a) != LowerLatin1(b)) return false;
+    if (exactCase ? a != b : FoldLatin1(a) != FoldLatin1(b)) return false;
   }
   return true;
 }

@@ -7,6 +7,14 @@
 
 namespace vendral {
 
+void KeepArgumentInView(HelpContext& context, const std::string& text, const TextLabel& label) {
+  if (!label.argLength) return;
+  int32_t width =
+      context.host->TextWidth(context.app, text.c_str(), static_cast<int32_t>(label.marked));
+  int32_t scroll = LabelScroll(width, label.argLength);
+  if (scroll > *context.scroll) *context.scroll = scroll;
+}
+
 HelpItem* NewHelpItem(int32_t kind, const std::string& name, const std::string& file, int32_t line,
                       const void* entry) {
   try {

@@ -8,6 +8,7 @@
 
 #include "frame/catalog.h"
 #include "frame/library.h"
+#include "help/HelpLabels.h"
 #include "help/HelpWord.h"
 #include "host/help_list.h"
 #include "main/GetFunctions/Function.h"
@@ -40,6 +41,10 @@ struct HelpContext {
 
   bool Matches(const std::string& name) const { return MatchName(word, name, call, caseSensitive); }
 };
+
+// Raises the list's scroll value so that the argument marked in a label made
+// from text stays in view.
+void KeepArgumentInView(HelpContext& context, const std::string& text, const TextLabel& label);
 
 // One category of the list: its heading is added with its first entry.
 // Scored entries are held back and placed in order when it is closed.

@@ -93,12 +93,7 @@ void AddSystemFunctions(HelpContext& context) {
     item->hi_Text = text;
     item->hi_Score = context.host->MatchScore(context.word.c_str(), entry->lx_Target.c_str());
     TextLabel label = SplitTextLabel(text, entry->lx_Target, context.argument);
-    if (label.argLength) {
-      int32_t width =
-          context.host->TextWidth(context.app, text.c_str(), static_cast<int32_t>(label.marked));
-      int32_t scroll = LabelScroll(width, label.argLength);
-      if (scroll > *context.scroll) *context.scroll = scroll;
-    }
+    KeepArgumentInView(context, text, label);
     category.AddScored(item, text, std::move(label.parts));
     if (entry->lx_Target == context.word && !entry->lx_Description.empty()) {
       context.app->ha_Editor.ha_HelpTarget = entry;

@@ -105,12 +105,7 @@ void AddFunctionOf(HelpContext& context, HelpCategory& category, HostFile* file,
   item->hi_Score = context.host->MatchScore(context.word.c_str(), candidate.c_str());
   TextLabel label = SplitTextLabel(text, record->func_Name, context.argument);
   label.parts.push_back({" [" + file->hf_Path + ":" + std::to_string(line) + "]", LABEL_TEXTPEN});
-  if (label.argLength) {
-    int32_t width =
-        context.host->TextWidth(context.app, text.c_str(), static_cast<int32_t>(label.marked));
-    int32_t scroll = LabelScroll(width, label.argLength);
-    if (scroll > *context.scroll) *context.scroll = scroll;
-  }
+  KeepArgumentInView(context, text, label);
   category.AddScored(item, text, std::move(label.parts));
 }
 

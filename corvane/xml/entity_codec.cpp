@@ -1,6 +1,7 @@
 #include "corvane/xml/entity_codec.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace corvane::xml {
 namespace {
@@ -104,14 +105,20 @@ void DecodeEntities(std::string& text) {
 
 size_t DecodeEntities(char* text, size_t length) {
   const std::string_view all(text, length);
+  // The runs between references move as a whole: a long text with a few
+  // references costs little more than one look through it.
   size_t out = 0;
   size_t in = 0;
   while (in < length) {
+    const void* found = std::memchr(text + in, '&', length - in);
+    const size_t next =
+        found ? static_cast<size_t>(static_cast<const char*>(found) - text) : length;
+    if (out != in) std::memmove(text + out, text + in, next - in);
+    out += next - in;
+    in = next;
+    if (in == length) break;
     char decoded;
-    size_t used = 0;
-    if (text[in] == '&') {
-      used = DecodeReference(all.substr(in + 1), &decoded);
-    }
+    const size_t used = DecodeReference(all.substr(in + 1), &decoded);
     if (used == 0) {
       text[out++] = text[in++];
     } else {

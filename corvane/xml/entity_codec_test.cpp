@@ -21,6 +21,10 @@ TEST(EntityCodecTest, DecodesInPlace) {
       {"&unknown; &AMP; &amp &#; &#x; &#12a; & ;", "&unknown; &AMP; &amp &#; &#x; &#12a; & ;"},
       {"&amp;amp;", "&amp;"},
       {"trailing &", "trailing &"},
+      {"runs &lt;between&gt; references stay whole", "runs <between> references stay whole"},
+      {"&&amp;&", "&&&"},
+      {"no references at all", "no references at all"},
+      {"", ""},
   };
   for (const auto& [text, expected] : cases) {
     std::string decoded = text;

@@ -15,6 +15,15 @@ namespace {
 
 constexpr const char* kElementId = "ELEMENTID";
 
+// Without measuring name first: every entry of a large file asks for
+// several attributes.
+bool IsElementId(const char* name) {
+  for (const char* id = kElementId; *id; ++id, ++name) {
+    if (FoldCase(*name) != FoldCase(*id)) return false;
+  }
+  return *name == '\0';
+}
+
 // Whether candidate is element or lies below it.
 bool IsWithin(const Element* candidate, const Element* element) {
   for (; candidate != nullptr; candidate = candidate->parent) {
@@ -159,7 +168,7 @@ int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest
     for (size_t i = first; i < end; ++i) {
       const char* name = requests[i].name;
       const bool known = element != nullptr && name != nullptr;
-      if (known && !EqualsIgnoreCase(name, kElementId)) {
+      if (known && !IsElementId(name)) {
         names[asked] = name;
         slot[asked++] = i;
         continue;

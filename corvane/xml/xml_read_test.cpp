@@ -157,6 +157,22 @@ TEST_F(XmlReadTest, AttributeNamesIgnoreCase) {
   EXPECT_EQ(missing, nullptr);
 }
 
+// The first read decodes every attribute once, however it is asked for and
+// whether or not it stops early: a second read must not decode again.
+TEST_F(XmlReadTest, ReferencesAreDecodedOnceWhicheverReadComesFirst) {
+  XmlElement* root = Load("<Item a=\"&amp;lt;1&gt;\" z=\"x &amp;amp; y\"/>");
+  const char* a = nullptr;
+  const XmlServices::AttributeRequest first[] = {{"a", &a}};
+  EXPECT_EQ(xml_.XMLGetAttributes(root, first, 1), 1);
+  EXPECT_STREQ(a, "&lt;1>");
+  EXPECT_STREQ(xml_.XMLGetAttribute(root, "z"), "x &amp; y") << "after a batch that stopped early";
+  const char* z = nullptr;
+  const XmlServices::AttributeRequest both[] = {{"a", &a}, {"z", &z}};
+  EXPECT_EQ(xml_.XMLGetAttributes(root, both, 2), 2);
+  EXPECT_STREQ(a, "&lt;1>");
+  EXPECT_STREQ(z, "x &amp; y");
+}
+
 // Reading several at once must answer what reading each alone answers:
 // the element's name, the first of a repeated name, more requests than one
 // walk takes, and an element read once already or changed since.

@@ -28,8 +28,16 @@ bool HasHighBytes(const char* text) {
 
 // A text of the file converted where it stands; only written to when it changes.
 void ConvertText(const char* raw, bool utf8, bool references) {
-  // Most texts need nothing: one look for a reference tells.
-  if (!utf8 && !(references && std::strchr(raw, '&'))) return;
+  if (!utf8) {
+    // Most texts need nothing: one look for a reference tells, and the
+    // decoding starts where it found one.
+    char* first = references ? const_cast<char*>(std::strchr(raw, '&')) : nullptr;
+    if (first == nullptr) return;
+    const size_t length = std::strlen(first);
+    const size_t decoded = DecodeEntities(first, length);
+    if (decoded != length) first[decoded] = '\0';
+    return;
+  }
   char* text = const_cast<char*>(raw);
   size_t length = std::strlen(text);
   const size_t before = length;
@@ -176,11 +184,17 @@ const char* Element::AttributeValue(std::string_view attributeName) {
 
 size_t Element::AttributeValues(const char* const* names, const char** values, size_t count) {
   for (size_t i = 0; i < count; ++i) values[i] = nullptr;
+  // The requests' first letters, folded once: most attributes are told
+  // apart by their own.
+  constexpr size_t kHeads = 16;
+  char heads[kHeads];
+  for (size_t i = 0; i < count && i < kHeads; ++i) heads[i] = FoldCase(*names[i]);
   size_t found = 0;
   // The first attribute of a name wins, as in AttributeValue.
   auto offer = [&](const char* attributeName, const char* value) {
+    const char head = FoldCase(*attributeName);
     for (size_t i = 0; i < count; ++i) {
-      if (values[i] || FoldCase(*attributeName) != FoldCase(*names[i])) continue;
+      if (values[i] || (i < kHeads ? heads[i] : FoldCase(*names[i])) != head) continue;
       if (!NameIs(attributeName, names[i])) continue;
       values[i] = value;
       ++found;
@@ -194,11 +208,18 @@ size_t Element::AttributeValues(const char* const* names, const char** values, s
     }
     return found;
   }
-  ConvertInPlace();
+  // The first read converts every attribute in the same walk.
+  const bool convert = !converted_;
   for (pugi::xml_attribute attribute : source_.attributes()) {
-    offer(attribute.name(), attribute.value());
-    if (found == count) break;
+    if (convert) {
+      ConvertText(attribute.name(), utf8_, false);
+      ConvertText(attribute.value(), utf8_, true);
+    } else if (found == count) {
+      break;
+    }
+    if (found < count) offer(attribute.name(), attribute.value());
   }
+  converted_ = true;
   return found;
 }
 

@@ -31,5 +31,13 @@ inline char FoldCase(char c) {
   return static_cast<char>(kFoldTable[static_cast<unsigned char>(c)]);
 }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The same with text ending at its NUL, without measuring it first.
+inline bool NameIs(const char* text, std::string_view name) {
+  for (char c : name) {
+    if (!*text || FoldCase(*text) != FoldCase(c)) return false;
+    ++text;
+  }
+  return *text == '\0';
+}
 
 }  // namespace corvane::xml

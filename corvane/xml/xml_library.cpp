@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* kElementId = "ELEMENTID";
 
-// Without measuring name first: every entry of a large file asks for
-// several attributes.
-bool IsElementId(const char* name) {
-  for (const char* id = kElementId; *id; ++id, ++name) {
-    if (FoldCase(*name) != FoldCase(*id)) return false;
-  }
-  return *name == '\0';
-}
-
 // Whether candidate is element or lies below it.
 bool IsWithin(const Element* candidate, const Element* element) {
   for (; candidate != nullptr; candidate = candidate->parent) {
@@ -148,7 +139,7 @@ int32_t XmlLibrary::XMLChildCount(XmlElement* element) {
 const char* XmlLibrary::XMLGetAttribute(XmlElement* element, const char* name) {
   if (element == nullptr || name == nullptr) return nullptr;
   Element& target = *FromHandle(element);
-  if (EqualsIgnoreCase(name, kElementId)) return target.name.c_str();
+  if (NameIs(name, kElementId)) return target.name.c_str();
   return target.AttributeValue(name);
 }
 
@@ -168,7 +159,7 @@ int32_t XmlLibrary::XMLGetAttributes(XmlElement* element, const AttributeRequest
     for (size_t i = first; i < end; ++i) {
       const char* name = requests[i].name;
       const bool known = element != nullptr && name != nullptr;
-      if (known && !IsElementId(name)) {
+      if (known && !NameIs(name, kElementId)) {
         names[asked] = name;
         slot[asked++] = i;
         continue;

@@ -46,16 +46,6 @@ void ConvertText(const char* raw, bool utf8, bool references) {
   if (length != before) text[length] = '\0';
 }
 
-// Names compared without regard to case, the name of the file's text
-// without measuring it first.
-bool NameIs(const char* text, std::string_view name) {
-  for (char c : name) {
-    if (!*text || FoldCase(*text) != FoldCase(c)) return false;
-    ++text;
-  }
-  return *text == '\0';
-}
-
 }  // namespace
 
 void ElementDeleter::operator()(Element* element) const {

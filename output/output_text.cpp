@@ -8,8 +8,6 @@
 
 namespace vendral {
 
-namespace {}  // namespace
-
 bool Contains(const char* text, const char* part) {
   return text && part && std::strstr(text, part) != nullptr;
 }

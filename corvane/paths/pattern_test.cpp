@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/file_patterns.h"
+#include "testsupport/case_name.h"
 
 namespace corvane::dos {
 namespace {
@@ -29,6 +30,13 @@ struct MatchCase {
 };
 
 class PatternMatch : public ::testing::TestWithParam<MatchCase> {};
+
+// The project tree's patterns are long; the text matched tells those cases apart.
+std::string MatchName(const ::testing::TestParamInfo<MatchCase>& info) {
+  const std::string pattern = std::string(info.param.pattern).substr(0, 24);
+  const std::string text = *info.param.text ? info.param.text : "empty";
+  return testsupport::CaseName(pattern + " vs " + text, info.index);
+}
 
 TEST_P(PatternMatch, BothForms) {
   const MatchCase& c = GetParam();
@@ -60,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"#[0-9]", "2024", true, true},
                       MatchCase{"#[0-9]", "20x4", false, false}, MatchCase{"#%", "", true, true},
                       MatchCase{"#(a|)b", "aab", true, true}, MatchCase{"%", "", true, true},
-                      MatchCase{"%", "a", false, false}, MatchCase{"a%b", "ab", true, true}));
+                      MatchCase{"%", "a", false, false}, MatchCase{"a%b", "ab", true, true}),
+    MatchName);
 
 INSTANTIATE_TEST_SUITE_P(Backtracking, PatternMatch,
                          ::testing::Values(MatchCase{"#?.c", "a.c.c", true, true},
@@ -70,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Backtracking, PatternMatch,
                                            MatchCase{"#?a#?b", "xxbxxa", false, false},
                                            MatchCase{"#?ab", "aaab", true, true},
                                            MatchCase{"#(a|ab)c", "aababc", true, true},
-                                           MatchCase{"#(a|ab)c", "aabbc", false, false}));
+                                           MatchCase{"#(a|ab)c", "aabbc", false, false}),
+                         MatchName);
 
 INSTANTIATE_TEST_SUITE_P(
     Alternatives, PatternMatch,
@@ -81,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"a(b|%|c)", "ac", true, true}, MatchCase{"a(b|%|c)", "ad", false, false},
         MatchCase{"((a|b)|(c|(d|e)))", "e", true, true}, MatchCase{"()", "", true, true},
         // A bare '|' splits the whole pattern.
-        MatchCase{"ab|cd", "cd", true, true}, MatchCase{"ab|cd", "abcd", false, false}));
+        MatchCase{"ab|cd", "cd", true, true}, MatchCase{"ab|cd", "abcd", false, false}),
+    MatchName);
 
 INSTANTIATE_TEST_SUITE_P(
     Negation, PatternMatch,
@@ -97,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // '~' takes the rest of its alternative: this is "a" then not "cd".
         MatchCase{"a~(c)d", "acd", false, false}, MatchCase{"a~(c)d", "axd", true, true},
         MatchCase{"a~(c)d", "ac", true, true}, MatchCase{"(~(x)|y)z", "z", true, true},
-        MatchCase{"~(X)", "x", true, false}));
+        MatchCase{"~(X)", "x", true, false}),
+    MatchName);
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, PatternMatch,
@@ -109,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"[a-]", "-", true, true}, MatchCase{"[-a]", "-", true, true},
                       MatchCase{"[']]", "]", true, true}, MatchCase{"[a'-z]", "-", true, true},
                       MatchCase{"[a'-z]", "q", false, false}, MatchCase{"[z-a]", "m", false, false},
-                      MatchCase{"[#?(]", "(", true, true}, MatchCase{"[#?(]", "x", false, false}));
+                      MatchCase{"[#?(]", "(", true, true}, MatchCase{"[#?(]", "x", false, false}),
+    MatchName);
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, PatternMatch,
@@ -121,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Bytes that the tokens use for themselves are ordinary characters.
                       MatchCase{"#?\x01\x0c", "xx\x01\x0c", true, true},
                       MatchCase{"\x0c#?", "\x0c", true, true},
-                      MatchCase{"\x0c#?", "\x02", false, false}));
+                      MatchCase{"\x0c#?", "\x02", false, false}),
+    MatchName);
 
 INSTANTIATE_TEST_SUITE_P(Latin1Case, PatternMatch,
                          ::testing::Values(MatchCase{"\xC4"
@@ -134,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Latin1Case, PatternMatch,
                                            MatchCase{"#?\xD7", "\xF7", false, false},
                                            MatchCase{"#?\xDE", "\xFE", false, true},
                                            MatchCase{"#?\xDF", "\xFF", false, false},
-                                           MatchCase{"ABC", "abc", false, true}));
+                                           MatchCase{"ABC", "abc", false, true}),
+                         MatchName);
 
 // The project tree's own patterns.
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{vendral::kOtherPattern, "x.o", false, false},
                       MatchCase{vendral::kOtherPattern, "x.cxx", false, false},
                       MatchCase{vendral::kOtherPattern, "x.HPP", true, false},
-                      MatchCase{vendral::kOtherPattern, "x.H", false, false}));
+                      MatchCase{vendral::kOtherPattern, "x.H", false, false}),
+    MatchName);
 
 // Auto-indentation rules.
 INSTANTIATE_TEST_SUITE_P(Indents, PatternMatch,
@@ -171,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Indents, PatternMatch,
                                            MatchCase{"default#?:", "default:", true, true},
                                            MatchCase{"default#?:", "default :", true, true},
                                            MatchCase{"#?{", "int main() {", true, true},
-                                           MatchCase{"#?{", "{ x", false, false}));
+                                           MatchCase{"#?{", "{ x", false, false}),
+                         MatchName);
 
 TEST(ParsePattern, AnswersWildPlainOrBad) {
   struct Case {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/case_name.h"
+
 #include "corvane/dos/dos_error.h"
 #include "corvane/process/runner.h"
 #include "corvane/process/test_support.h"
@@ -27,6 +29,10 @@ struct EchoCase {
 
 class EchoTable : public BuiltinsTest, public ::testing::WithParamInterface<EchoCase> {};
 
+std::string LineName(const ::testing::TestParamInfo<EchoCase>& info) {
+  return testsupport::CaseName(info.param.line, info.index);
+}
+
 TEST_P(EchoTable, Prints) {
   const auto result = RunCaptured(runner_, GetParam().line);
   EXPECT_EQ(result.rc, 0);
@@ -39,14 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Echo, EchoTable,
                                            EchoCase{"ECHO \"a  b\" c", "a  b c\n"},
                                            EchoCase{"echo \"\"", "\n"}, EchoCase{"echo", "\n"},
                                            EchoCase{"echo no NOLINE newline", "no newline"},
-                                           EchoCase{"echo \"NOLINE\"", "NOLINE\n"}));
+                                           EchoCase{"echo \"NOLINE\"", "NOLINE\n"}),
+                         LineName);
 
 TEST_F(BuiltinsTest, VersionPrintsTheEmbeddedString) {
   const char content[] =
       "\x7f"
       "ELF\0junk\0$VER: name 1.2 (1.1.2020)\0tail";
   dir_.Write("prog", std::string(content, sizeof content - 1));
-  for (const char* line : {"version TEST:prog", "Version prog FULL", "version \"prog\" file full"}) {
+  for (const char* line :
+       {"version TEST:prog", "Version prog FULL", "version \"prog\" file full"}) {
     const auto result = RunCaptured(runner_, line);
     EXPECT_EQ(result.rc, 0) << line;
     EXPECT_EQ(result.out, "name 1.2 (1.1.2020)\n") << line;

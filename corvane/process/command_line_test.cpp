@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "testsupport/case_name.h"
+
 namespace corvane::process {
 namespace {
 
@@ -23,6 +25,10 @@ std::vector<std::string> Texts(const CommandLine& line) {
 }
 
 class ParseTable : public ::testing::TestWithParam<ParseCase> {};
+
+std::string LineName(const ::testing::TestParamInfo<ParseCase>& info) {
+  return testsupport::CaseName(info.param.line, info.index);
+}
 
 TEST_P(ParseTable, SplitsWordsAndRedirections) {
   const ParseCase& c = GetParam();
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"echo x >\"T:my file\"", {"echo", "x"}, std::nullopt, "T:my file"},
         // A quoted ">" is an argument, not a redirection.
         ParseCase{"echo \">x\" \"<y\"", {"echo", ">x", "<y"}},
-        ParseCase{"\"C:my tool\" -v", {"C:my tool", "-v"}}));
+        ParseCase{"\"C:my tool\" -v", {"C:my tool", "-v"}}),
+    LineName);
 
 TEST(ParseCommandLine, MarksQuotedWords) {
   const CommandLine line = ParseCommandLine("echo \"NOLINE\" NOLINE");

@@ -130,6 +130,7 @@ int RunDictInfo(Context& context, const std::vector<std::string>& args) {
 int RunDictLookup(Context& context, const std::vector<std::string>& args) {
   LookupQuery query;
   bool json = false;
+  bool named = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (TakeJson(args, i, json)) continue;
@@ -139,12 +140,17 @@ int RunDictLookup(Context& context, const std::vector<std::string>& args) {
       query.ignoreCase = true;
     } else if (arg == "--interface" && i + 1 < args.size()) {
       query.interface = args[++i];
-    } else if (query.name.empty() && !arg.empty() && arg[0] != '-') {
+    } else if (!named && (arg.empty() || arg[0] != '-')) {
       query.name = arg;
+      named = true;
     } else {
       std::fprintf(context.err, "corvane dict lookup: unexpected argument \"%s\"\n", arg.c_str());
       return kExitUsage;
     }
+  }
+  if (named && query.name.empty()) {
+    // No entry has an empty name, and a prefix needs a first letter.
+    std::fprintf(context.err, "corvane dict lookup: the name is empty\n");
   }
   if (query.name.empty()) {
     std::fprintf(context.err,

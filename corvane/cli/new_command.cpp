@@ -87,8 +87,9 @@ bool CheckNames(Context& context, Project& project) {
   std::optional<std::string> why = ControlCharacterIn(p.hp_Name);
   if (!why) why = BadTargetName(p.hp_Name);
   if (why) {
-    std::fprintf(context.err, "corvane new: the name \"%s\": %s\n", Visible(p.hp_Name).c_str(),
-                 why->c_str());
+    // The name comes from the directory unless given; say how to give one.
+    std::fprintf(context.err, "corvane new: the name \"%s\": %s (give another with --name)\n",
+                 Visible(p.hp_Name).c_str(), why->c_str());
     return false;
   }
   for (HostFile* file : project.Files()) {

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "main/compiler/MakeQuoting.h"
 
@@ -27,6 +28,17 @@ std::string_view AfterIndent(std::string_view line) {
 // 1 January 1978 as days since the civil epoch 1 March 0000.
 constexpr int64_t kDaysTo1978 = 719468 + 2922;
 
+// A guard must be one identifier to the preprocessor: "my-file.h" kept as
+// MY-FILE_H would define MY and break the code that includes it.
+std::string MacroName(std::string guard) {
+  for (char& c : guard) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!keep) c = '_';
+  }
+  if (!guard.empty() && guard[0] >= '0' && guard[0] <= '9') guard.insert(0, 1, '_');
+  return guard;
+}
+
 }  // namespace
 
 std::string FormatWithText(const char* format, std::string_view text) {
@@ -41,11 +53,10 @@ std::string FormatWithText(const char* format, std::string_view text) {
 
 std::string IncludeGuardName(std::string_view filePart) {
   std::string guard(filePart);
-  if (size_t dot = guard.find('.'); dot != std::string::npos) guard[dot] = '_';
   for (char& c : guard) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return guard;
+  return MacroName(std::move(guard));
 }
 
 std::string WrapInIncludeGuards(std::string_view guard, std::string_view text) {
@@ -147,11 +158,7 @@ std::string PrototypeHeaderPath(std::string_view path, int32_t extensionDot) {
 }
 
 std::string PrototypeGuardName(std::string_view headerName) {
-  std::string guard(headerName);
-  for (char& c : guard) {
-    if (c == '.') c = '_';
-  }
-  return guard;
+  return MacroName(std::string(headerName));
 }
 
 bool IsStaticPrototype(std::string_view prototype) {

@@ -12,9 +12,14 @@ TEST(IncludeGuards, NamesFromTheFilePart) {
     const char* guard;
   } cases[] = {
       {"my_file.h", "MY_FILE_H"},
-      {"a.b.h", "A_B.H"},  // only the first dot becomes '_'
-      {"Mixed-Case.hpp", "MIXED-CASE_HPP"},
       {"noext", "NOEXT"},
+      // Whatever cannot be in a macro name becomes '_', so that the guard
+      // stays one identifier and defines nothing else.
+      {"a.b.h", "A_B_H"},
+      {"Mixed-Case.hpp", "MIXED_CASE_HPP"},
+      {"gz lib$(x)`'.h", "GZ_LIB__X____H"},
+      {"\xE4rger.h", "_RGER_H"},
+      {"3d.h", "_3D_H"},
   };
   for (const auto& c : cases) EXPECT_EQ(IncludeGuardName(c.file), c.guard) << c.file;
   EXPECT_EQ(WrapInIncludeGuards("A_H", "int a;"),
@@ -84,6 +89,12 @@ PrototypeHeaderInput DemoInput() {
   in.includeNote = "You may need to add some include files here";
   in.staticNote = "\"static\" functions are ignored here as they cannot be global";
   return in;
+}
+
+TEST(PrototypeHeader, GuardIsOneIdentifier) {
+  EXPECT_EQ(PrototypeGuardName("main_protos.h"), "main_protos_h");
+  EXPECT_EQ(PrototypeGuardName("gz lib$(x)`'_protos.h"), "gz_lib__x____protos_h");
+  EXPECT_EQ(PrototypeGuardName("2d-math.v1_protos.h"), "_2d_math_v1_protos_h");
 }
 
 TEST(PrototypeHeader, DemoExample) {

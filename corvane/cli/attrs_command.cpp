@@ -120,7 +120,7 @@ int RunAttrs(Context& context) {
 
   std::unique_ptr<Project> project;
   if (!projectFile.empty()) {
-    project = OpenProjectArg(*host, context, "attrs", projectFile);
+    project = OpenProjectArg(*host, context, "attrs", projectFile, ProjectUse::kRead);
     if (!project) return kExitUsage;
   }
   Answers answers = Query(*host, project ? project->record().hp_PluginData : nullptr);

@@ -155,7 +155,8 @@ int RunBuild(Context& context) {
   if (!ParseOptions(context, o)) return kExitUsage;
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
-  std::unique_ptr<Project> project = OpenProjectArg(*host, context, "build", o.projectFile);
+  std::unique_ptr<Project> project =
+      OpenProjectArg(*host, context, "build", o.projectFile, ProjectUse::kRead);
   if (!project) return kExitUsage;
   BuildLock buildLock;
   std::string refusal;

@@ -251,7 +251,7 @@ int RunClassify(Context& context) {
   PluginData data;
   HostProject* project = &bare;
   if (!options->projectFile.empty()) {
-    loaded = OpenProjectArg(*host, context, "classify", options->projectFile);
+    loaded = OpenProjectArg(*host, context, "classify", options->projectFile, ProjectUse::kRead);
     if (!loaded) return kExitUsage;
     project = &loaded->record();
   } else {

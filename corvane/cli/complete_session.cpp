@@ -70,7 +70,7 @@ bool CompletionSession::Open(Context& context, const char* command, const std::s
   HostApp* app = &host_.app();
   exitCode = kExitUsage;
   if (!projectArg.empty()) {
-    loaded_ = OpenProjectArg(host_, context, command, projectArg);
+    loaded_ = OpenProjectArg(host_, context, command, projectArg, ProjectUse::kRead);
     if (!loaded_) return false;
   } else {
     defaults_ = main->AllocPluginData(main, app);

@@ -76,7 +76,7 @@ int RunDictFind(Context& context, const std::vector<std::string>& args) {
   HostApp* app = &host->app();
   std::unique_ptr<Project> project;
   if (!projectFile.empty()) {
-    project = OpenProjectArg(*host, context, "dict find", projectFile);
+    project = OpenProjectArg(*host, context, "dict find", projectFile, ProjectUse::kRead);
     if (!project) return kExitUsage;
     ScanProjectFiles(*host, *project);
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -84,6 +85,49 @@ TEST_F(SavesTest, SavesSideBySideEachLeaveOneWritersWholeFile) {
   EXPECT_NE(std::find(whole.begin(), whole.end(), Project()), whole.end());
   EXPECT_EQ(Run({"show", "p.qpx", "--json"}).status, 0);
   EXPECT_EQ(Extra(), std::set<std::string>{});
+}
+
+// Each reads the project, changes it and saves it: none may drop another's
+// change while it reports its own.
+TEST_F(SavesTest, ChangesSideBySideAreAllKept) {
+  constexpr int kChangers = 6;
+  for (int i = 0; i < kChangers; ++i) tmp_.Write("src/part " + std::to_string(i) + ".c", "\n");
+  std::vector<std::thread> changers;
+  std::atomic<int> failures{0};
+  for (int i = 0; i < kChangers; ++i) {
+    changers.emplace_back([&, i] {
+      testsupport::CorvaneRun run = Run({"add", "p.qpx", "part " + std::to_string(i) + ".c"});
+      if (run.status != 0) {
+        ++failures;
+        ADD_FAILURE() << run.err;
+      }
+    });
+  }
+  for (std::thread& changer : changers) changer.join();
+  EXPECT_EQ(failures, 0);
+  const std::string project = Project();
+  for (int i = 0; i < kChangers; ++i) {
+    EXPECT_NE(project.find("part " + std::to_string(i) + ".c"), std::string::npos) << i;
+  }
+  EXPECT_EQ(Extra(), std::set<std::string>{});
+}
+
+// A build saves the project when it ends; a change made while it ran is
+// newer than what the build read, and stays.
+TEST_F(SavesTest, ABuildKeepsAChangeMadeWhileItRan) {
+  ASSERT_EQ(
+      Run({"rule", "add", "p.qpx", "wait", "--when", "before", "--phony", "--command", "sleep 2"})
+          .status,
+      0);
+  testsupport::CorvaneProcess build({"build", "p.qpx"}, tmp_.path(), tmp_.path() + "/config");
+  ASSERT_TRUE(build.started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_EQ(Run({"set", "p.qpx", "switches=-DCHANGED"}).status, 0);
+  const testsupport::CorvaneRun built = build.Finish();
+  EXPECT_EQ(built.status, 0) << built.out << built.err;
+  EXPECT_NE(built.err.find("was changed by another command meanwhile"), std::string::npos)
+      << built.err;
+  EXPECT_NE(Project().find("compilerswitches=\"-DCHANGED\""), std::string::npos);
 }
 
 TEST_F(SavesTest, ASaveKeepsTheModeAndWritesThroughALink) {

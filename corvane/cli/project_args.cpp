@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "corvane/host/project_file.h"
@@ -33,15 +35,45 @@ HostFile* FindFileArg(Project& project, const std::string& which) {
   return nullptr;
 }
 
+namespace {
+
+constexpr int kLoadTries = 5;
+
+std::string Holder(const char* command) {
+  return "corvane " + std::string(command) + " (process " + std::to_string(getpid()) + ")";
+}
+
+void TakeEditLock(EditLock& lock, Context& context, const char* command, const std::string& arg) {
+  lock.Take(AmigaPathOf(arg), Holder(command), [&](const std::string& other) {
+    std::fprintf(context.err, "corvane %s: %s: waiting for %s to finish changing it\n", command,
+                 arg.c_str(), other.empty() ? "another command" : other.c_str());
+  });
+}
+
+}  // namespace
+
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
-                                        const std::string& arg) {
+                                        const std::string& arg, ProjectUse use) {
+  EditLock lock;
+  if (use == ProjectUse::kEdit) TakeEditLock(lock, context, command, arg);
+  const std::string path = AmigaPathOf(arg);
   std::string error;
   std::vector<std::string> warnings;
-  std::unique_ptr<Project> project = LoadProject(host, AmigaPathOf(arg), error, &warnings);
+  std::unique_ptr<Project> project;
+  ProjectFileState state;
+  // A save that lands while the file is read is read again.
+  for (int tries = 0; tries < kLoadTries; ++tries) {
+    state = StateOfProjectFile(path);
+    warnings.clear();
+    project = LoadProject(host, path, error, &warnings);
+    if (!project || StateOfProjectFile(path) == state) break;
+  }
   if (!project) {
     std::fprintf(context.err, "corvane %s: %s: %s\n", command, arg.c_str(), error.c_str());
     return nullptr;
   }
+  project->fileState() = state;
+  project->editLock() = std::move(lock);
   for (const std::string& warning : warnings) {
     std::fprintf(context.err, "corvane %s: %s: %s\n", command, arg.c_str(), warning.c_str());
   }
@@ -51,11 +83,36 @@ std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char
 
 bool SaveProjectArg(Project& project, Context& context, const char* command,
                     const std::string& arg) {
+  const std::string path = AmigaPathOf(arg);
+  // A command that changes the project holds the lock already. One made
+  // afresh waits for it; one that only read the project (a build) does not
+  // wait for one that changes it: that one saves last and its change stays.
+  EditLock forTheSave;
+  std::optional<ProjectFileState>& read = project.fileState();
+  const bool editing = project.editLock().taken();
+  bool free = true;
+  if (!editing && !read) TakeEditLock(forTheSave, context, command, arg);
+  if (!editing && read) free = forTheSave.TryTake(path, Holder(command));
+  if (!free || (read && StateOfProjectFile(path) != *read)) {
+    if (!editing) {
+      std::fprintf(context.err,
+                   "corvane %s: %s was changed by another command meanwhile; that change is "
+                   "kept, and this command's own changes to the project were not saved\n",
+                   command, arg.c_str());
+      return true;
+    }
+    std::fprintf(context.err,
+                 "corvane %s: %s was changed by another program since it was read; nothing was "
+                 "saved (run the command again)\n",
+                 command, arg.c_str());
+    return false;
+  }
   std::string error;
-  if (!SaveProject(project, AmigaPathOf(arg), error)) {
+  if (!SaveProject(project, path, error)) {
     std::fprintf(context.err, "corvane %s: %s\n", command, error.c_str());
     return false;
   }
+  if (read) read = StateOfProjectFile(path);
   return true;
 }
 

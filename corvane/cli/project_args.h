@@ -20,12 +20,22 @@ std::string HostPathOf(const std::string& amigaPath);
 // that matches, or none.
 HostFile* FindFileArg(Project& project, const std::string& which);
 
+// What a command does with the project it names.
+enum class ProjectUse {
+  kRead,  // reads it; a save at the end keeps others' changes made meanwhile
+  kEdit,  // changes it: other commands' changes wait until this one has saved
+};
+
 // Loads the project file and makes it the project in front; none with the
 // reason printed (the caller exits 2: the job could not start). Warnings
-// about the file go to the error stream.
+// about the file go to the error stream. For kEdit the edit lock is taken
+// first, with a line on the error stream while another command holds it.
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
-                                        const std::string& arg);
-// Saves it where it came from; false with the reason printed.
+                                        const std::string& arg, ProjectUse use = ProjectUse::kEdit);
+// Saves it where it came from; false with the reason printed. When another
+// command replaced the file since this one read it, nothing is saved: for
+// a kRead project that is told and answers true (the other's change is
+// kept), else it is a failure.
 bool SaveProjectArg(Project& project, Context& context, const char* command,
                     const std::string& arg);
 

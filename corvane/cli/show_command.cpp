@@ -221,7 +221,8 @@ int RunShow(Context& context) {
   }
   std::unique_ptr<Host> host = StartHost(context);
   if (!host) return kExitUsage;
-  std::unique_ptr<Project> project = OpenProjectArg(*host, context, "show", projectFile);
+  std::unique_ptr<Project> project =
+      OpenProjectArg(*host, context, "show", projectFile, ProjectUse::kRead);
   if (!project) return kExitUsage;
   if (json) {
     ShowJson(context.out, *project);

@@ -4,9 +4,11 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "corvane/host/edit_lock.h"
 #include "host/records.h"
 
 namespace corvane {
@@ -46,6 +48,12 @@ class Project {
   void RemoveFile(HostFile* file);
   std::list<HostFile*> Files();
 
+  // For the command that read the project from its file: what the file was
+  // then (none for a project made afresh), and the lock that keeps other
+  // commands' changes out until this one has saved.
+  std::optional<ProjectFileState>& fileState() { return fileState_; }
+  EditLock& editLock() { return editLock_; }
+
  private:
   void AddHeadings();
   // The key of byPath_: the path with case folded.
@@ -60,6 +68,8 @@ class Project {
   // The four headings of the tree, in order: a category's files go before
   // the next heading.
   NodeList::iterator headings_[4];
+  std::optional<ProjectFileState> fileState_;
+  EditLock editLock_;
 };
 
 // The categories as the plug-in describes them.

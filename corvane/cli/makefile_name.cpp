@@ -1,5 +1,8 @@
 #include "corvane/cli/makefile_name.h"
 
+#include <optional>
+#include <string_view>
+
 #include "main/compiler/MakefileOwner.h"
 
 namespace corvane::cli {
@@ -7,27 +10,66 @@ namespace corvane::cli {
 namespace {
 
 constexpr size_t kPathSize = 2048;
+constexpr size_t kLineSize = 1024;
+constexpr int kHeaderLines = 6;
+constexpr std::string_view kProjectLine = "# Project: ";
+
+// The project a Makefile of the plug-in's was written for, from its header;
+// none when the header does not say.
+std::optional<std::string> ProjectOfMakefile(DosServices& dos, const std::string& path) {
+  DosFile* file = dos.Open(path, MODE_OLDFILE);
+  if (!file) return std::nullopt;
+  std::optional<std::string> project;
+  char line[kLineSize];
+  for (int i = 0; i < kHeaderLines && dos.FGets(file, line, sizeof line); ++i) {
+    std::string_view text(line);
+    if (!text.starts_with(kProjectLine)) continue;
+    text.remove_prefix(kProjectLine.size());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    project = std::string(text);
+    break;
+  }
+  dos.Close(file);
+  return project;
+}
 
 }  // namespace
 
 void ChooseMakefileName(Host& host, Context& context, HostProject& p) {
-  std::string foreign;
+  std::string foreign;       // a Makefile of the directory's own
+  std::string otherFile;     // the Makefile of another project here
+  std::string otherProject;  // and that project's name
   std::string name = p.hp_MakefileName;
   for (int n = 1;; ++n) {
     std::string path = p.hp_Directory, onDisk;
     if (!host.dos().AddPart(path, name, kPathSize)) return;
-    if (vendral::OwnerOfMakefile(host.dos(), path, &onDisk) != vendral::MakefileOwner::kOther) {
-      break;
+    const vendral::MakefileOwner owner = vendral::OwnerOfMakefile(host.dos(), path, &onDisk);
+    if (owner == vendral::MakefileOwner::kNone) break;
+    if (owner == vendral::MakefileOwner::kPlugin) {
+      // Two projects sharing one Makefile would each build with the other's.
+      const std::optional<std::string> project = ProjectOfMakefile(host.dos(), path);
+      if (!project || *project == p.hp_Name) break;
+      if (otherFile.empty()) {
+        otherFile = onDisk;
+        otherProject = *project;
+      }
+    } else if (foreign.empty()) {
+      foreign = onDisk;
     }
-    if (foreign.empty()) foreign = onDisk;
     name = n == 1 ? "Makefile.corvane" : "Makefile.corvane" + std::to_string(n);
   }
-  if (foreign.empty()) return;
+  if (name == p.hp_MakefileName) return;
   p.hp_MakefileName = name;
-  std::fprintf(context.out,
-               "The directory has a makefile of its own (%s), left as it is; the project's is "
-               "%s\n",
-               foreign.c_str(), name.c_str());
+  if (!foreign.empty()) {
+    std::fprintf(context.out,
+                 "The directory has a makefile of its own (%s), left as it is; the project's is "
+                 "%s\n",
+                 foreign.c_str(), name.c_str());
+  } else {
+    std::fprintf(context.out,
+                 "%s is the Makefile of the project \"%s\", left as it is; this project's is %s\n",
+                 otherFile.c_str(), otherProject.c_str(), name.c_str());
+  }
 }
 
 }  // namespace corvane::cli

@@ -6,8 +6,9 @@
 namespace corvane::cli {
 
 // Next to a Makefile of the directory's own (make -f needs the case of the
-// name, but AmigaDOS names ignore it) the project's gets a name of its own,
-// said on the output.
+// name, but AmigaDOS names ignore it) or one written for another project in
+// the same directory, the project's gets a name of its own, said on the
+// output.
 void ChooseMakefileName(Host& host, Context& context, HostProject& p);
 
 }  // namespace corvane::cli

@@ -116,12 +116,17 @@ TEST_F(SavesTest, ChangesSideBySideAreAllKept) {
 // newer than what the build read, and stays.
 TEST_F(SavesTest, ABuildKeepsAChangeMadeWhileItRan) {
   ASSERT_EQ(
-      Run({"rule", "add", "p.qpx", "wait", "--when", "before", "--phony", "--command", "sleep 2"})
+      Run({"rule", "add", "p.qpx", "wait", "--when", "before", "--phony", "--command", "sleep 3"})
           .status,
       0);
   testsupport::CorvaneProcess build({"build", "p.qpx"}, tmp_.path(), tmp_.path() + "/config");
   ASSERT_TRUE(build.started());
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  // The build has read the project once it holds its build lock.
+  const std::string buildLock = tmp_.path() + "/.p.qpx.build";
+  for (int i = 0; i < 3000 && !fs::exists(buildLock); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(fs::exists(buildLock));
   ASSERT_EQ(Run({"set", "p.qpx", "switches=-DCHANGED"}).status, 0);
   const testsupport::CorvaneRun built = build.Finish();
   EXPECT_EQ(built.status, 0) << built.out << built.err;

@@ -130,7 +130,7 @@ TEST_F(SavesTest, ABuildKeepsAChangeMadeWhileItRan) {
   ASSERT_EQ(Run({"set", "p.qpx", "switches=-DCHANGED"}).status, 0);
   const testsupport::CorvaneRun built = build.Finish();
   EXPECT_EQ(built.status, 0) << built.out << built.err;
-  EXPECT_NE(built.err.find("was changed by another command meanwhile"), std::string::npos)
+  EXPECT_NE(built.err.find("another command changed p.qpx while this one ran"), std::string::npos)
       << built.err;
   EXPECT_NE(Project().find("compilerswitches=\"-DCHANGED\""), std::string::npos);
 }

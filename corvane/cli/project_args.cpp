@@ -96,8 +96,9 @@ bool SaveProjectArg(Project& project, Context& context, const char* command,
   if (!free || (read && StateOfProjectFile(path) != *read)) {
     if (!editing) {
       std::fprintf(context.err,
-                   "corvane %s: %s was changed by another command meanwhile; that change is "
-                   "kept, and this command's own changes to the project were not saved\n",
+                   "corvane %s: another command changed %s while this one ran (or is "
+                   "changing it now); its change is kept, and this command's own changes to "
+                   "the project were not saved\n",
                    command, arg.c_str());
       return true;
     }

@@ -29,7 +29,8 @@ enum class ProjectUse {
 // Loads the project file and makes it the project in front; none with the
 // reason printed (the caller exits 2: the job could not start). Warnings
 // about the file go to the error stream. For kEdit the edit lock is taken
-// first, with a line on the error stream while another command holds it.
+// first, with a line on the error stream when another command holds it for
+// longer than a moment.
 std::unique_ptr<Project> OpenProjectArg(Host& host, Context& context, const char* command,
                                         const std::string& arg, ProjectUse use = ProjectUse::kEdit);
 // Saves it where it came from; false with the reason printed. When another

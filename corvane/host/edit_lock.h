@@ -18,10 +18,11 @@ namespace corvane {
 class EditLock {
  public:
   // Takes the lock of the project file (AmigaDOS path), waiting while
-  // another command holds it; waiting is told first who that is (empty when
-  // unknown). holder is what others are told of this command. Where no lock
-  // file can be made (a directory one may not write), the command goes on
-  // without one: its save cannot succeed there either.
+  // another command holds it; when that lasts longer than a moment, waiting
+  // is told who it is (empty when unknown). holder is what others are told
+  // of this command. Where no lock file can be made (a directory one may not
+  // write), the command goes on without one: its save cannot succeed there
+  // either.
   void Take(const std::string& projectPath, const std::string& holder,
             const std::function<void(const std::string&)>& waiting);
   // The same without waiting: false while another command holds it.

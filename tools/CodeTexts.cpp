@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "main/GetFunctions/CodeLexer.h"
 #include "main/compiler/MakeQuoting.h"
 
 namespace vendral {
@@ -32,8 +33,7 @@ constexpr int64_t kDaysTo1978 = 719468 + 2922;
 // MY-FILE_H would define MY and break the code that includes it.
 std::string MacroName(std::string guard) {
   for (char& c : guard) {
-    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!keep) c = '_';
+    if (!code_lexer::IsWordChar(c)) c = '_';
   }
   if (!guard.empty() && guard[0] >= '0' && guard[0] <= '9') guard.insert(0, 1, '_');
   return guard;

@@ -1,7 +1,6 @@
 #include "corvane/cli/makefile_name.h"
 
 #include <optional>
-#include <string_view>
 
 #include "main/compiler/MakefileOwner.h"
 
@@ -12,25 +11,17 @@ namespace {
 constexpr size_t kPathSize = 2048;
 constexpr size_t kLineSize = 1024;
 constexpr int kHeaderLines = 6;
-constexpr std::string_view kProjectLine = "# Project: ";
 
-// The project a Makefile of the plug-in's was written for, from its header;
-// none when the header does not say.
+// The project a Makefile of the plug-in's was written for; none when its
+// header does not say.
 std::optional<std::string> ProjectOfMakefile(DosServices& dos, const std::string& path) {
   DosFile* file = dos.Open(path, MODE_OLDFILE);
   if (!file) return std::nullopt;
-  std::optional<std::string> project;
+  std::string lines;
   char line[kLineSize];
-  for (int i = 0; i < kHeaderLines && dos.FGets(file, line, sizeof line); ++i) {
-    std::string_view text(line);
-    if (!text.starts_with(kProjectLine)) continue;
-    text.remove_prefix(kProjectLine.size());
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    project = std::string(text);
-    break;
-  }
+  for (int i = 0; i < kHeaderLines && dos.FGets(file, line, sizeof line); ++i) lines += line;
   dos.Close(file);
-  return project;
+  return vendral::ProjectOfMakefile(lines);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Makefile anyone else wrote is never replaced without asking.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ enum class MakefileOwner { kNone, kPlugin, kOther };
 
 // The first lines of a file are the generator's header.
 bool HasGeneratorHeader(std::string_view firstLines);
+
+// The project a Makefile of the plug-in's was written for, as its header
+// names it; none when the first lines do not.
+std::optional<std::string> ProjectOfMakefile(std::string_view firstLines);
 
 // Whose the file at path is; kNone when there is no file to read there.
 // onDisk, when given, receives the file's name as the disk spells it.

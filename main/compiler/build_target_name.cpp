@@ -7,8 +7,7 @@ namespace vendral {
 
 std::string ExpandTargetName(BuildRun& run, const std::string& name) {
   VariableList variables;
-  ReadMakefileVariables(run.plugin, run.app, run.project, run.project->hp_MakefileName,
-                        &variables);
+  ReadMakefileVariables(run.plugin, run.app, run.project, run.project->hp_MakefileName, &variables);
   std::optional<std::string> expanded = ExpandVariables(run.plugin, run.app, &variables, name);
   FreeVariables(run.app, &variables);
   return expanded.value_or("");

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "corvane/cli/makefile_name.h"
 #include "corvane/cli/project_args.h"
 #include "corvane/cli/text_out.h"
 #include "corvane/host/build_lock.h"
@@ -163,6 +164,19 @@ int RunBuild(Context& context) {
   if (!buildLock.Take(AmigaPathOf(o.projectFile), refusal)) {
     std::fprintf(context.err, "corvane build: %s: %s\n", o.projectFile.c_str(), refusal.c_str());
     return kExitUsage;
+  }
+
+  // A Makefile that is not due is run as it is: one written for another
+  // project would build that one's targets and report them as this one's.
+  const HostProject& p = project->record();
+  if (!(p.hp_Flags & PRJF_MAKESTALE)) {
+    if (std::optional<std::string> other = MakefileOfAnotherProject(*host, p)) {
+      std::fprintf(context.err,
+                   "corvane build: %s: its Makefile %s was written for the project \"%s\"; give "
+                   "this project one of its own (corvane set PROJECT makefile=NAME)\n",
+                   o.projectFile.c_str(), p.hp_MakefileName.c_str(), other->c_str());
+      return kExitUsage;
+    }
   }
 
   HostLibrary& hostLib = host->host();

@@ -21,7 +21,8 @@ const std::vector<Command>& Commands() {
        "each job's output together. A builder that fails counts as an error even\n"
        "when it said nothing the classifier knows. When the Makefile is due and cannot\n"
        "be written (a name make cannot write, two sources making one object, a\n"
-       "Makefile of someone else's kept in its place) nothing is built.\n"
+       "Makefile of someone else's kept in its place) nothing is built; nor when the\n"
+       "Makefile is not due but was written for another project (exit 2).\n"
        "Ctrl-C stops the builder. One build of a project runs at a time: while one\n"
        "runs, another corvane build of it is refused. Exit status: 0 no errors,\n"
        "1 errors or aborted, 2 the build could not start (also when refused).\n",

@@ -63,4 +63,15 @@ void ChooseMakefileName(Host& host, Context& context, HostProject& p) {
   }
 }
 
+std::optional<std::string> MakefileOfAnotherProject(Host& host, const HostProject& p) {
+  std::string path = p.hp_Directory;
+  if (!host.dos().AddPart(path, p.hp_MakefileName, kPathSize)) return std::nullopt;
+  if (vendral::OwnerOfMakefile(host.dos(), path) != vendral::MakefileOwner::kPlugin) {
+    return std::nullopt;
+  }
+  std::optional<std::string> project = ProjectOfMakefile(host.dos(), path);
+  if (project && *project == p.hp_Name) return std::nullopt;
+  return project;
+}
+
 }  // namespace corvane::cli

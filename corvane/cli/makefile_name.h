@@ -1,6 +1,9 @@
 // The name of a new project's Makefile beside a Makefile of someone else's.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "corvane/cli/cli.h"
 
 namespace corvane::cli {
@@ -10,5 +13,9 @@ namespace corvane::cli {
 // the same directory, the project's gets a name of its own, said on the
 // output.
 void ChooseMakefileName(Host& host, Context& context, HostProject& p);
+
+// The project another than p whose Makefile p's Makefile is (its header
+// names that project); none when it is p's own, not the plug-in's or absent.
+std::optional<std::string> MakefileOfAnotherProject(Host& host, const HostProject& p);
 
 }  // namespace corvane::cli

@@ -42,4 +42,21 @@ TEST_F(MakefileNameTest, ASecondProjectBesideTheFirstGetsItsOwn) {
   EXPECT_EQ(again.out, "Created one.qpx: project \"one\" with 2 files and 1 target(s)\n");
 }
 
+// Made to share one anyway, the project whose Makefile the other rewrote
+// is not built with it.
+TEST_F(MakefileNameTest, ABuildRefusesAnotherProjectsMakefile) {
+  ASSERT_EQ(Run({"new", "one.qpx", "--dir", ".", "--name", "one", "lib.c", "main.c"}).status, 0);
+  ASSERT_EQ(Run({"makefile", "one.qpx"}).status, 0);
+  ASSERT_EQ(Run({"new", "two.qpx", "--dir", ".", "--name", "two", "lib.c", "main.c"}).status, 0);
+  ASSERT_EQ(Run({"set", "two.qpx", "makefile=Makefile"}).status, 0);
+  ASSERT_EQ(Run({"makefile", "two.qpx"}).status, 0);
+
+  const testsupport::CorvaneRun one = Run({"build", "one.qpx"});
+  EXPECT_EQ(one.status, 2);
+  EXPECT_EQ(one.err,
+            "corvane build: one.qpx: its Makefile Makefile was written for the project \"two\"; "
+            "give this project one of its own (corvane set PROJECT makefile=NAME)\n");
+  EXPECT_EQ(Run({"build", "two.qpx"}).status, 0);
+}
+
 }  // namespace

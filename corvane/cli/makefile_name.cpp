@@ -12,16 +12,19 @@ constexpr size_t kPathSize = 2048;
 constexpr size_t kLineSize = 1024;
 constexpr int kHeaderLines = 6;
 
-// The project a Makefile of the plug-in's was written for; none when its
-// header does not say.
-std::optional<std::string> ProjectOfMakefile(DosServices& dos, const std::string& path) {
+// The project other than p a Makefile of the plug-in's at path was written
+// for; none when the file is p's, no Makefile of the plug-in's or absent.
+std::optional<std::string> OtherProjectOf(DosServices& dos, const std::string& path,
+                                          const HostProject& p) {
   DosFile* file = dos.Open(path, MODE_OLDFILE);
   if (!file) return std::nullopt;
   std::string lines;
   char line[kLineSize];
   for (int i = 0; i < kHeaderLines && dos.FGets(file, line, sizeof line); ++i) lines += line;
   dos.Close(file);
-  return vendral::ProjectOfMakefile(lines);
+  std::optional<std::string> project = vendral::ProjectOfMakefile(lines);
+  if (project && *project == p.hp_Name) return std::nullopt;
+  return project;
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ void ChooseMakefileName(Host& host, Context& context, HostProject& p) {
     if (owner == vendral::MakefileOwner::kNone) break;
     if (owner == vendral::MakefileOwner::kPlugin) {
       // Two projects sharing one Makefile would each build with the other's.
-      const std::optional<std::string> project = ProjectOfMakefile(host.dos(), path);
-      if (!project || *project == p.hp_Name) break;
+      const std::optional<std::string> project = OtherProjectOf(host.dos(), path, p);
+      if (!project) break;
       if (otherFile.empty()) {
         otherFile = onDisk;
         otherProject = *project;
@@ -66,12 +69,7 @@ void ChooseMakefileName(Host& host, Context& context, HostProject& p) {
 std::optional<std::string> MakefileOfAnotherProject(Host& host, const HostProject& p) {
   std::string path = p.hp_Directory;
   if (!host.dos().AddPart(path, p.hp_MakefileName, kPathSize)) return std::nullopt;
-  if (vendral::OwnerOfMakefile(host.dos(), path) != vendral::MakefileOwner::kPlugin) {
-    return std::nullopt;
-  }
-  std::optional<std::string> project = ProjectOfMakefile(host.dos(), path);
-  if (project && *project == p.hp_Name) return std::nullopt;
-  return project;
+  return OtherProjectOf(host.dos(), path, p);
 }
 
 }  // namespace corvane::cli

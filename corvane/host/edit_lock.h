@@ -27,7 +27,6 @@ class EditLock {
             const std::function<void(const std::string&)>& waiting);
   // The same without waiting: false while another command holds it.
   bool TryTake(const std::string& projectPath, const std::string& holder);
-  bool held() const { return lock_.held(); }
   // Whether Take was called: the command changes the project, held or not.
   bool taken() const { return taken_; }
 
